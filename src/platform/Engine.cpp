@@ -1,0 +1,241 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/Physics.h"
+#include "platform/SettingsStore.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+Engine::Engine(EngineOptions options)
+    : random_(options.seed),
+      prefs_(options.settingsFile.empty() ? std::make_unique<SettingsStore>()
+                                          : std::make_unique<SettingsStore>(options.settingsFile)),
+      tweens_(std::make_unique<TweenSystem>()),
+      wallClock_(std::make_unique<WallClock>()) {
+  if (options.loadSettings && !options.settingsFile.empty()) prefs_->Load();
+  physics_ = std::make_unique<Physics>(*this);
+}
+
+Engine::~Engine() {
+  for (auto& r : roots_) MarkDestroyed(*r);
+  roots_.clear();
+  live_.clear();
+  tweens_->KillAll();
+  physics_.reset();
+  prefs_->Save();
+}
+
+// ---- Scenes ---------------------------------------------------------------
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder build) {
+  for (auto& s : scenes_)
+    if (s.name == name) {
+      s.build = std::move(build);
+      return;
+    }
+  scenes_.push_back({name, std::move(build)});
+}
+
+int Engine::SceneIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+const std::string& Engine::SceneName(int index) const {
+  static const std::string none;
+  if (index < 0 || index >= SceneCount()) return none;
+  return scenes_[static_cast<std::size_t>(index)].name;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  int index = SceneIndex(name);
+  if (index < 0) {
+    std::fprintf(stderr, "[engine] no scene named \"%s\"; staying here\n", name.c_str());
+    return;
+  }
+  loads_.push_back({index, nullptr});
+}
+
+void Engine::LoadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    std::fprintf(stderr, "[engine] no scene with build index %d; staying here\n", buildIndex);
+    return;
+  }
+  loads_.push_back({buildIndex, nullptr});
+}
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncLoad>();
+  int index = SceneIndex(name);
+  if (index < 0) {
+    std::fprintf(stderr, "[engine] no scene named \"%s\"; staying here\n", name.c_str());
+    return op;  // never completes
+  }
+  loads_.push_back({index, op});
+  return op;
+}
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= SceneCount()) return LoadSceneAsync(std::string("#") + std::to_string(buildIndex));
+  return LoadSceneAsync(SceneName(buildIndex));
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+  int index = SceneIndex(name);
+  if (index >= 0) ReplaceScene(index);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* root) {
+  if (!root) return;
+  while (root->parent()) root = root->parent();
+  root->dontDestroyOnLoad_ = true;
+}
+
+void Engine::ReplaceScene(int index) {
+  prefs_->Save();
+  for (auto& r : roots_)
+    if (!r->dontDestroyOnLoad_ && r->Alive()) destroyQueue_.push_back(r.get());
+  FlushDestroyed();
+  pressed_.clear();
+  activeScene_ = scenes_[static_cast<std::size_t>(index)].name;
+  auto build = scenes_[static_cast<std::size_t>(index)].build;  // a copy: the builder may register scenes
+  BuildScope([&] { build(*this); });
+}
+
+// A background load needs a few frames to reach 0.9, then waits for leave to activate.
+void Engine::ApplySceneLoads() {
+  constexpr float kProgressPerFrame = 0.9f / 8.0f;
+  for (auto& l : loads_)
+    if (l.async && l.async->progress < 0.9f) l.async->progress = std::min(0.9f, l.async->progress + kProgressPerFrame);
+  while (!loads_.empty()) {
+    PendingLoad& front = loads_.front();
+    if (front.async && (front.async->progress < 0.9f || !front.async->allowSceneActivation)) break;
+    PendingLoad load = front;
+    loads_.pop_front();
+    ReplaceScene(load.index);
+    if (load.async) {
+      load.async->progress = 1;
+      load.async->isDone = true;
+    }
+  }
+}
+
+// ---- Resources and copies -------------------------------------------------
+
+void Engine::RegisterResource(const std::string& path, std::function<void(GameObject&)> build) {
+  resources_[path] = MakeTemplate(path.substr(path.rfind('/') + 1), std::move(build));
+}
+
+TemplateRef Engine::LoadResource(const std::string& path) const {
+  auto it = resources_.find(path);
+  if (it == resources_.end()) {
+    std::fprintf(stderr, "[engine] no resource \"%s\"\n", path.c_str());
+    return nullptr;
+  }
+  return it->second;
+}
+
+GameObject* Engine::Instantiate(const TemplateRef& from, Vec3 position, float rotationZ, GameObject* parent) {
+  if (!from) {
+    std::fprintf(stderr, "[engine] copy of a missing template skipped\n");
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  BuildScope([&] {
+    root = CreateObject(from->name, parent);
+    root->template_ = from;
+    from->build(*root);
+    root->SetPosition(position);
+    root->SetRotationZ(rotationZ);
+  });
+  return root;
+}
+
+GameObject* Engine::Instantiate(const GameObject& made, Vec3 position, float rotationZ, GameObject* parent) {
+  return Instantiate(made.template_, position, rotationZ, parent);
+}
+
+// ---- Objects --------------------------------------------------------------
+
+GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+  auto owned = std::make_unique<GameObject>(*this, name);
+  GameObject* o = owned.get();
+  o->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  if (building_ > 0) {
+    o->building_ = true;
+    builtObjects_.push_back(o);
+    if (!parent || !parent->building_) builtRoots_.push_back(o);
+  } else if (o->activeInHierarchy()) {
+    Activate(*o);
+  }
+  return o;
+}
+
+void Engine::Destroy(GameObject* object, double delay) {
+  if (!object || !object->Alive()) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<GameObject>(object), time_.gameTicks + SecondsToTicks(delay)});
+    return;
+  }
+  if (object->pendingDestroy_) return;
+  object->pendingDestroy_ = true;
+  destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (component && component->Alive() && !component->destroyed_) componentDestroyQueue_.push_back(component);
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.Alive() || (!includeInactive && !o.activeSelf())) return;
+    f(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) { if (!found && o.name == name) found = &o; }, false);
+  return found;
+}
+
+GameObject* Engine::FindIncludingInactive(const std::string& name) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) { if (!found && o.name == name) found = &o; }, true);
+  return found;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) { if (!found && o.tag == tag) found = &o; }, false);
+  return found;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  ForEachObject([&](GameObject& o) { if (o.tag == tag) out.push_back(&o); }, false);
+  return out;
+}
+
+// ---- Services -------------------------------------------------------------
+
+void Engine::SetMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
+
+void Engine::OpenURL(const std::string& url) {
+  // Only web links are ever opened.
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    std::fprintf(stderr, "[engine] refused to open a link that is not a web address\n");
+    return;
+  }
+  openedUrls_.push_back(url);
+}
+
+}  // namespace bb

@@ -1,0 +1,227 @@
+// The engine: owns the scene objects, runs the frame (see Engine::Frame for
+// the order of phases), loads scenes, keeps time, and holds the services the
+// game's components use (settings store, randomness, input, tweens, physics,
+// sound). There is one per run; it is passed around, never global.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Template.h"
+#include "platform/Time.h"
+#include "platform/WallClock.h"
+
+namespace bb {
+
+class SettingsStore;
+class TweenSystem;
+class Physics;
+class AudioDevice;
+class SoundBank;
+
+// A scene load in the background: progress rises to 0.9, then waits until
+// activation is allowed; it reaches 1 (and isDone) when the scene is in.
+struct AsyncLoad {
+  float progress = 0;
+  bool allowSceneActivation = true;
+  bool isDone = false;
+};
+
+struct EngineOptions {
+  std::filesystem::path settingsFile;  // empty: the store lives in memory only
+  std::uint32_t seed = 12345;
+  bool loadSettings = true;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // ---- Scenes -------------------------------------------------------------
+  using SceneBuilder = std::function<void(Engine&)>;
+  // Build indices follow the order of registration, from 0.
+  void RegisterScene(const std::string& name, SceneBuilder build);
+  int SceneIndex(const std::string& name) const;  // -1 if unknown
+  int SceneCount() const { return static_cast<int>(scenes_.size()); }
+  const std::string& SceneName(int index) const;
+  // Loads take effect at the end of the frame, in request order.
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
+  // Applies a load now (used at start-up and by tests between frames).
+  void LoadSceneNow(const std::string& name);
+  const std::string& ActiveSceneName() const { return activeScene_; }
+  int ActiveSceneIndex() const { return SceneIndex(activeScene_); }
+  void DontDestroyOnLoad(GameObject* root);
+
+  // ---- Templates and resources --------------------------------------------
+  void RegisterResource(const std::string& path, std::function<void(GameObject&)> build);
+  TemplateRef LoadResource(const std::string& path) const;  // nullptr if none
+  // Copy of a template (or of an object made from one) at a world position
+  // and z rotation, under a parent (nullptr: a root).
+  GameObject* Instantiate(const TemplateRef& from, Vec3 position = {}, float rotationZ = 0, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& madeFromTemplate, Vec3 position, float rotationZ = 0, GameObject* parent = nullptr);
+
+  // ---- Objects ------------------------------------------------------------
+  // A new active object; during a scene or template build its moments wait
+  // until the build is done.
+  GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Destruction takes effect at the end of the frame (or after `delay` seconds).
+  void Destroy(GameObject* object, double delay = 0);
+  void Destroy(Component* component);
+  GameObject* Find(const std::string& name) const;         // active objects only
+  GameObject* FindIncludingInactive(const std::string& name) const;
+  GameObject* FindWithTag(const std::string& tag) const;   // active objects only
+  std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+  template <class T> T* FindFirst(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  // Runs f on every object, depth first, parents before children.
+  void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = true) const;
+
+  // ---- The frame ----------------------------------------------------------
+  // One frame of `realSeconds`. `draw` runs after the updates, before the
+  // end-of-frame routines.
+  void Frame(double realSeconds, const std::function<void()>& draw = {});
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+  // ---- Services -----------------------------------------------------------
+  SettingsStore& prefs() { return *prefs_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  TweenSystem& tweens() { return *tweens_; }
+  Physics& physics() { return *physics_; }
+  WallClock& wallClock() { return *wallClock_; }
+  void SetWallClock(std::unique_ptr<WallClock> clock) { wallClock_ = std::move(clock); }
+  // Sound: a silent engine (no device) still keeps every source's state.
+  AudioDevice* audio() { return audio_; }
+  SoundBank* sounds() { return sounds_; }
+  void SetAudio(AudioDevice* device, SoundBank* bank) { audio_ = device; sounds_ = bank; }
+  float masterVolume() const { return masterVolume_; }
+  void SetMasterVolume(float v);
+
+  // Device requests, recorded so tests and the window can act on them.
+  void Vibrate() { ++vibrations_; }
+  int vibrations() const { return vibrations_; }
+  void OpenURL(const std::string& url);
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Where the world is looked at from and hit-tested (set by the renderer side).
+  std::function<GameObject*(Vec2 layoutPos)> worldHitTest;
+  // Size in pixels of a named picture (set by the art side; {0,0} if unknown).
+  std::function<Vec2(const std::string& picture)> pictureSize;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  struct SceneEntry {
+    std::string name;
+    SceneBuilder build;
+  };
+  struct PendingLoad {
+    int index;
+    std::shared_ptr<AsyncLoad> async;  // null for an immediate load
+  };
+  struct PendingInvoke {
+    Ref<Component> target;
+    std::int64_t dueTick;
+    std::function<void()> call;
+    std::string name;
+  };
+  struct PendingDestroy {
+    Ref<GameObject> target;
+    std::int64_t dueTick;
+  };
+
+  // Lifecycle (Lifecycle.cpp).
+  void Activate(GameObject& object);    // first activation or re-show of a subtree
+  void Deactivate(GameObject& object, bool root = true);  // hiding a subtree
+  void AwakeComponent(Component& c);
+  void EnableComponent(Component& c);
+  void DisableComponent(Component& c);
+  void RunStarts();
+  void MarkDestroyed(GameObject& object);
+  void FlushDestroyed();
+  void BuildScope(const std::function<void()>& build);
+
+  // Frame phases (Engine.cpp).
+  void DispatchPointers(const std::vector<RawPointer>& events);
+  void ForEachLiveComponent(const std::function<void(Component&)>& f);
+  void ResumeRoutines(bool endOfFrame);
+  void ResumeRoutine(RoutineState& routine);
+  void RunInvokes();
+  void ApplySceneLoads();
+  void ReplaceScene(int index);
+  GameObject* PointerTarget(Vec2 layoutPos);
+
+  std::vector<SceneEntry> scenes_;
+  std::string activeScene_;
+  std::deque<PendingLoad> loads_;
+  std::unordered_map<std::string, TemplateRef> resources_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> live_;  // every component, in creation order
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  std::vector<PendingInvoke> invokes_;
+  std::vector<PendingDestroy> delayedDestroys_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  int building_ = 0;
+  std::vector<GameObject*> builtRoots_;
+  std::vector<GameObject*> builtObjects_;
+  int routinePass_ = 0;
+  int nextRoutineId_ = 1;
+  std::int64_t fixedAccumulator_ = 0;
+  double scaledRemainder_ = 0;
+
+  struct PressedPointer {
+    long long id;
+    Ref<GameObject> target;
+  };
+  std::vector<PressedPointer> pressed_;
+
+  Time time_;
+  Random random_;
+  Input input_;
+  std::unique_ptr<SettingsStore> prefs_;
+  std::unique_ptr<TweenSystem> tweens_;
+  std::unique_ptr<Physics> physics_;
+  std::unique_ptr<WallClock> wallClock_;
+  AudioDevice* audio_ = nullptr;
+  SoundBank* sounds_ = nullptr;
+  float masterVolume_ = 1;
+  int vibrations_ = 0;
+  std::vector<std::string> openedUrls_;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T* Engine::FindFirst(bool includeInactive) const {
+  T* found = nullptr;
+  ForEachObject(
+      [&](GameObject& o) {
+        if (!found && (includeInactive || o.activeInHierarchy()))
+          if (auto* t = o.GetComponent<T>()) found = t;
+      },
+      includeInactive);
+  return found;
+}
+
+}  // namespace bb

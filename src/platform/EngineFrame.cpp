@@ -1,0 +1,184 @@
+// One frame, as a list of phases.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SettingsStore.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+namespace {
+constexpr int kMaxStepsPerFrame = 8;           // a slow frame does not spiral
+constexpr std::int64_t kMaxFrameTicks = 15000;  // 0.25 s
+}  // namespace
+
+void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
+  // Clock: real time, then game time scaled by the game speed.
+  std::int64_t real = std::clamp<std::int64_t>(SecondsToTicks(realSeconds), 1, kMaxFrameTicks);
+  ++time_.frameCount;
+  time_.realTicks += real;
+  double scaled = static_cast<double>(real) * time_.timeScale + scaledRemainder_;
+  auto scaledTicks = static_cast<std::int64_t>(std::floor(scaled));
+  scaledRemainder_ = scaled - static_cast<double>(scaledTicks);
+  time_.gameTicks += scaledTicks;
+  time_.deltaTime = static_cast<float>(TicksToSeconds(scaledTicks));
+  time_.unscaledDeltaTime = static_cast<float>(TicksToSeconds(real));
+
+  // Input: touches of this frame, presses to the element under them.
+  DispatchPointers(input_.BeginFrame());
+
+  // Start: once, before the first step or update.
+  RunStarts();
+
+  // Physics steps at 0.02 s of game time each.
+  fixedAccumulator_ += scaledTicks;
+  int steps = 0;
+  while (fixedAccumulator_ >= kFixedStepTicks) {
+    fixedAccumulator_ -= kFixedStepTicks;
+    if (++steps > kMaxStepsPerFrame) {
+      fixedAccumulator_ = 0;
+      break;
+    }
+    time_.inFixedStep = true;
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    physics_->Step(time_.fixedDeltaTime);
+    time_.inFixedStep = false;
+    physics_->DeliverContacts();
+    RunStarts();
+  }
+
+  // Frame updates, delayed calls, routines, tweens, late updates.
+  ForEachLiveComponent([](Component& c) { c.Update(); });
+  RunInvokes();
+  ResumeRoutines(false);
+  tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+
+  // Drawing, then end-of-frame routines.
+  if (draw) draw();
+  ResumeRoutines(true);
+
+  // Destruction, scene loads, saving.
+  for (auto& d : delayedDestroys_)
+    if (d.target && time_.gameTicks >= d.dueTick) {
+      Destroy(d.target.get());
+      d.target.reset();
+    }
+  std::erase_if(delayedDestroys_, [](const PendingDestroy& d) { return !d.target; });
+  FlushDestroyed();
+  ApplySceneLoads();
+  prefs_->Tick(time_.realtimeSinceStartup());
+}
+
+void Engine::ForEachLiveComponent(const std::function<void(Component&)>& f) {
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c->started_ && c->enableCalled_ && !c->destroyed_) f(*c);
+  }
+}
+
+void Engine::RunInvokes() {
+  for (std::size_t i = 0; i < invokes_.size(); ++i) {
+    if (!invokes_[i].target || time_.gameTicks < invokes_[i].dueTick) continue;
+    auto call = std::move(invokes_[i].call);
+    invokes_[i].target.reset();
+    call();  // may add invokes: index access only
+  }
+  std::erase_if(invokes_, [](const PendingInvoke& inv) { return !inv.target; });
+}
+
+void Engine::ResumeRoutine(RoutineState& r) {
+  r.running = true;
+  r.handle.promise().wait = {};
+  r.handle.resume();
+  r.running = false;
+  if (r.Done() || r.cancelled) return;
+  const WaitRequest& w = r.Wait();
+  if (w.kind == WaitKind::GameSeconds) r.resumeTick = time_.gameTicks + SecondsToTicks(w.seconds);
+  if (w.kind == WaitKind::RealSeconds) r.resumeTick = time_.realTicks + SecondsToTicks(w.seconds);
+  r.suspendFrame = time_.frameCount;
+  r.suspendPass = routinePass_;
+}
+
+void Engine::ResumeRoutines(bool endOfFrame) {
+  ++routinePass_;
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (c->destroyed_ || c->routines_.empty()) continue;
+    for (std::size_t k = 0; k < c->routines_.size(); ++k) {
+      RoutineState& r = *c->routines_[k];
+      if (r.cancelled || r.running || r.Done() || r.suspendPass == routinePass_) continue;
+      const WaitRequest& w = r.Wait();
+      bool laterFrame = r.suspendFrame < time_.frameCount;
+      bool due = false;
+      switch (w.kind) {
+        case WaitKind::EndOfFrame: due = endOfFrame; break;
+        case WaitKind::NextFrame:
+        case WaitKind::None: due = !endOfFrame && laterFrame; break;
+        case WaitKind::GameSeconds: due = !endOfFrame && laterFrame && time_.gameTicks >= r.resumeTick; break;
+        case WaitKind::RealSeconds: due = !endOfFrame && laterFrame && time_.realTicks >= r.resumeTick; break;
+        case WaitKind::Until: due = !endOfFrame && laterFrame && w.until && w.until(); break;
+      }
+      if (due) ResumeRoutine(r);
+    }
+    std::erase_if(c->routines_, [](auto& r) { return !r->running && (r->cancelled || r->Done()); });
+  }
+}
+
+// ---- Pointers -------------------------------------------------------------
+
+namespace {
+// The object that takes pointer events for a hit: the nearest one upwards
+// with a component that handles them.
+GameObject* PointerHandler(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent())
+    for (auto& c : o->components())
+      if (c->HandlesPointer() && c->isActiveAndEnabled()) return o;
+  return nullptr;
+}
+
+template <class F>
+void SendPointer(GameObject* target, F f) {
+  if (!target || !target->Alive()) return;
+  std::vector<Ref<Component>> handlers;
+  for (auto& c : target->components())
+    if (c->HandlesPointer()) handlers.emplace_back(c.get());
+  for (auto& h : handlers)
+    if (h && h->isActiveAndEnabled()) f(*h);
+}
+}  // namespace
+
+GameObject* Engine::PointerTarget(Vec2 layoutPos) {
+  if (GameObject* ui = UiHitTest(*this, layoutPos)) return PointerHandler(ui);
+  if (worldHitTest)
+    if (GameObject* world = worldHitTest(layoutPos)) return PointerHandler(world);
+  return nullptr;
+}
+
+void Engine::DispatchPointers(const std::vector<RawPointer>& events) {
+  for (const RawPointer& p : events) {
+    PointerEvent ev{p.id, p.position, {}};
+    auto it = std::find_if(pressed_.begin(), pressed_.end(), [&](const PressedPointer& pp) { return pp.id == p.id; });
+    if (p.kind == RawPointer::Down) {
+      if (it != pressed_.end()) continue;
+      GameObject* target = PointerTarget(p.position);
+      pressed_.push_back({p.id, Ref<GameObject>(target)});
+      SendPointer(target, [&](Component& c) { c.OnPointerDown(ev); });
+    } else if (it != pressed_.end()) {
+      GameObject* target = it->target.get();
+      if (p.kind == RawPointer::Move) {
+        SendPointer(target, [&](Component& c) { c.OnDrag(ev); });
+        continue;
+      }
+      pressed_.erase(it);
+      SendPointer(target, [&](Component& c) { c.OnPointerUp(ev); });
+      if (target && target->Alive() && PointerTarget(p.position) == target)
+        SendPointer(target, [&](Component& c) { c.OnPointerClick(ev); });
+    }
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,57 @@
+// The input model: touches (mouse and fingers), the device back key and the
+// keyboard axis. The window or the test harness feeds it; the engine turns
+// presses into pointer events on the topmost element under the touch.
+#pragma once
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace bb {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  long long id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;  // layout pixels, y down
+};
+
+enum class InputKey { Left, Right, A, D, Space, Escape, Back, F11, F12, Enter, Up, Down };
+
+struct RawPointer {
+  enum Kind { Down, Move, Up } kind;
+  long long id;
+  Vec2 position;
+};
+
+class Input {
+ public:
+  // Feeding (window or harness); applied at the start of the next frame.
+  void QueuePointer(RawPointer p) { queued_.push_back(p); }
+  void SetKey(InputKey key, bool down);
+
+  // Reading (game code).
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  bool GetKey(InputKey key) const { return held_.count(key) > 0; }
+  bool GetKeyDown(InputKey key) const { return pressed_.count(key) > 0; }
+  bool GetKeyUp(InputKey key) const { return released_.count(key) > 0; }
+  // The device back key (Escape on the desktop).
+  bool BackKeyDown() const { return GetKeyDown(InputKey::Escape) || GetKeyDown(InputKey::Back); }
+  bool BackKeyUp() const { return GetKeyUp(InputKey::Escape) || GetKeyUp(InputKey::Back); }
+  // "Horizontal": +1 for Right/D, -1 for Left/A, 0 for none or both.
+  float GetAxis(std::string_view axis) const;
+
+  // Engine side: moves queued input into this frame's state.
+  std::vector<RawPointer> BeginFrame();
+
+ private:
+  std::vector<RawPointer> queued_;
+  std::vector<Touch> touches_;
+  std::set<InputKey> held_, pressed_, released_, pendingDown_, pendingUp_;
+};
+
+}  // namespace bb

@@ -1,0 +1,148 @@
+#include "platform/Ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+
+namespace bb {
+
+namespace {
+
+Vec2 Rotate(Vec2 v, float degrees) {
+  float a = degrees * kDeg2Rad, c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+UiFrame CanvasFrame(Canvas& canvas) {
+  UiFrame f;
+  f.canvas = &canvas;
+  if (canvas.mode == CanvasMode::Screen) {
+    f.pivotPos = {960, 540};
+    f.size = {1920, 1080};
+  } else if (auto* rt = canvas.GetComponent<RectTransform>()) {
+    f.size = rt->sizeDelta;
+    f.pivot = rt->pivot;
+  }
+  return f;
+}
+
+}  // namespace
+
+Vec2 UiFrame::Center() const {
+  Vec2 local{size.x * (0.5f - pivot.x) * scale.x, size.y * (0.5f - pivot.y) * scale.y};
+  return pivotPos + Rotate(local, rotation);
+}
+
+bool UiFrame::Contains(Vec2 p) const {
+  Vec2 d = Rotate(p - pivotPos, -rotation);
+  if (scale.x == 0 || scale.y == 0) return false;
+  d = {d.x / scale.x, d.y / scale.y};
+  return d.x >= -size.x * pivot.x && d.x <= size.x * (1 - pivot.x) && d.y >= -size.y * pivot.y &&
+         d.y <= size.y * (1 - pivot.y);
+}
+
+UiFrame ComputeUiFrame(const GameObject& object) {
+  if (auto* canvas = object.GetComponent<Canvas>()) return CanvasFrame(*canvas);
+  if (!object.parent()) return UiFrame{};
+  UiFrame parent = ComputeUiFrame(*object.parent());
+  auto* rt = object.GetComponent<RectTransform>();
+  if (!rt) return parent;  // plain grouping objects pass their parent's frame on
+  Vec2 lo{-parent.size.x * parent.pivot.x, -parent.size.y * parent.pivot.y};
+  Vec2 a0{lo.x + parent.size.x * rt->anchorMin.x, lo.y + parent.size.y * rt->anchorMin.y};
+  Vec2 a1{lo.x + parent.size.x * rt->anchorMax.x, lo.y + parent.size.y * rt->anchorMax.y};
+  UiFrame f;
+  f.canvas = parent.canvas;
+  f.size = {a1.x - a0.x + rt->sizeDelta.x, a1.y - a0.y + rt->sizeDelta.y};
+  f.pivot = rt->pivot;
+  Vec2 local{a0.x + (a1.x - a0.x) * rt->pivot.x + rt->anchoredPosition.x,
+             a0.y + (a1.y - a0.y) * rt->pivot.y + rt->anchoredPosition.y};
+  f.pivotPos = parent.pivotPos + Rotate({local.x * parent.scale.x, local.y * parent.scale.y}, parent.rotation);
+  f.scale = {parent.scale.x * object.localScale.x, parent.scale.y * object.localScale.y};
+  f.rotation = parent.rotation + object.localEulerAngles.z;
+  return f;
+}
+
+void Image::SetNativeSize() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!rt || sprite.empty() || !engine().pictureSize) return;
+  Vec2 s = engine().pictureSize(sprite);
+  if (s.x > 0 && s.y > 0) rt->sizeDelta = s;
+}
+
+void Button::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  auto listeners = onClick;  // a listener may change the list
+  for (auto& f : listeners) f();
+}
+
+void Button::OnPointerDown(const PointerEvent&) { pressed_ = interactable; }
+void Button::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+void Button::OnPointerClick(const PointerEvent&) { Click(); }
+
+void Slider::SetValue(float v) { value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue)); }
+
+float Slider::normalizedValue() const {
+  if (maxValue == minValue) return 0;
+  return Clamp01((value_ - minValue) / (maxValue - minValue));
+}
+
+void Slider::LateUpdate() {
+  SetValue(value_);  // keeps the value inside a changed range
+  if (fill) fill->fillAmount = normalizedValue();
+}
+
+void PointerEvents::OnPointerDown(const PointerEvent&) {
+  auto calls = onDown;
+  for (auto& f : calls) f();
+}
+void PointerEvents::OnPointerUp(const PointerEvent&) {
+  auto calls = onUp;
+  for (auto& f : calls) f();
+}
+void PointerEvents::OnPointerClick(const PointerEvent&) {
+  auto calls = onClick;
+  for (auto& f : calls) f();
+}
+
+std::vector<Canvas*> ScreenCanvases(Engine& engine) {
+  std::vector<Canvas*> out;
+  engine.ForEachObject(
+      [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->mode == CanvasMode::Screen)
+          out.push_back(c);
+      },
+      false);
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+namespace {
+// Elements of a canvas in drawing order (parents before children, siblings in order),
+// stopping at nested canvases, which draw on their own.
+void CollectTargets(GameObject& o, bool root, std::vector<GameObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (!root && o.GetComponent<Canvas>()) return;
+  for (auto* g : o.GetComponents<Graphic>())
+    if (g->raycastTarget && g->isActiveAndEnabled()) {
+      out.push_back(&o);
+      break;
+    }
+  for (int i = 0; i < o.childCount(); ++i) CollectTargets(*o.GetChild(i), false, out);
+}
+}  // namespace
+
+GameObject* UiHitTest(Engine& engine, Vec2 layoutPos) {
+  Vec2 p = LayoutToCanvas(layoutPos);
+  auto canvases = ScreenCanvases(engine);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    std::vector<GameObject*> targets;
+    CollectTargets(*(*it)->gameObject(), true, targets);
+    for (auto t = targets.rbegin(); t != targets.rend(); ++t)
+      if (ComputeUiFrame(**t).Contains(p)) return *t;
+  }
+  return nullptr;
+}
+
+}  // namespace bb
