@@ -1,0 +1,101 @@
+// The names of everything the game keeps in the settings store, spelled
+// exactly as stored (misspellings included: saved progress depends on them).
+#pragma once
+
+#include <string>
+
+namespace bb::keys {
+
+// Wallet and run coins.
+inline constexpr const char* Coins = "Coins";
+inline constexpr const char* Coinstemp = "Coinstemp";
+inline constexpr const char* DoubleCoin = "DoubleCoin";
+
+// Maps, levels and the career chain.
+inline constexpr const char* SelectedMap = "SelectedMap";
+inline constexpr const char* SelectedMapLast = "SelectedMapLast";
+inline constexpr const char* MapChange = "MapChange";
+inline constexpr const char* SelectedTry = "SelectedTry";
+inline constexpr const char* NewMap = "NewMap";
+inline constexpr const char* AllMap = "AllMap";
+inline constexpr const char* AllLevel = "AllLevel";
+inline constexpr const char* SelectLevel = "SelectLevel";
+inline constexpr const char* SelectedLevel = "SelectedLevel";
+inline constexpr const char* RandomLevel = "RandomLevel";
+inline constexpr const char* LevelsHold = "LevelsHold";
+inline constexpr const char* Division1 = "Division1";
+inline constexpr const char* MapCount = "MapCount";
+inline constexpr const char* MapUnlocked = "MapUnlocked";
+inline constexpr const char* SelectedMapUnlock = "SelectedMapUnlock";
+inline constexpr const char* SelectedMapLast1 = "SelectedMapLast1";
+inline constexpr const char* SelectedMapLast2 = "SelectedMapLast2";
+inline constexpr const char* Animalcar = "Animalcar";
+inline constexpr const char* candycar = "candycar";
+inline constexpr const char* iccreamcar = "iccreamcar";
+
+// Endless records and run results.
+inline constexpr const char* BigDistance = "BigDistance";
+inline constexpr const char* LevelComplete = "LevelComplete";
+inline constexpr const char* CarSelection = "CarSelection";
+inline constexpr const char* isLoadGamePlay = "isLoadGamePlay";
+inline constexpr const char* GamePlayNext = "GamePlayNext";
+
+// Garage and car unlocks.
+inline constexpr const char* UnlockedCars = "UnlockedCars";
+inline constexpr const char* UnlockedCarsDefault = "0,1,2";
+inline constexpr const char* SelectedCar = "SelectedCar";
+inline constexpr const char* SelectedCarStatic = "SelectedCarStatic";
+inline constexpr const char* PercentageCoun = "PercentageCoun";
+inline constexpr const char* CurrentCount = "CurrentCount";
+inline constexpr const char* FillImage = "FillImage";
+inline constexpr const char* ScrollRectMove = "ScrollRectMove";
+inline constexpr const char* NormalCarUnlock = "NormalCarUnlock";
+inline constexpr const char* ClassicCarUnlock = "ClassicCarUnlock";
+
+// Timers and pop-ups.
+inline constexpr const char* TimeStart = "TimeStart";
+inline constexpr const char* RemainingTime = "RemainingTime";
+inline constexpr const char* AchievedCars = "AchievedCars";
+inline constexpr const char* RandomSelected = "RandomSelected";
+
+// Settings, notices and advert gates.
+inline constexpr const char* ClickSound = "ClickSound";
+inline constexpr const char* Music = "Music";
+inline constexpr const char* Vibration = "Vibration";
+inline constexpr const char* EngineVolume = "EngineVolume";
+inline constexpr const char* PrivacyPolicy = "PrivacyPolicy";
+inline constexpr const char* pp = "pp";
+inline constexpr const char* privacy = "privacy";
+inline constexpr const char* AppRate = "AppRate";
+inline constexpr const char* ratePopupCount = "ratePopupCount";
+inline constexpr const char* watcAdd = "watcAdd";
+inline constexpr const char* Adcounter = "Adcounter";
+inline constexpr const char* rateus = "rateus";
+
+// Racing and mini-games.
+inline constexpr const char* PlayerName = "PlayerName";
+inline constexpr const char* player = "player";
+inline constexpr const char* Score = "Score";
+inline constexpr const char* setplayBaloon = "setplayBaloon";
+inline constexpr const char* setplayPuzzlevehicle = "setplayPuzzlevehicle";
+inline constexpr const char* palyall = "palyall";
+inline constexpr const char* StartToturial = "StartToturial";
+
+// Composite keys: a fixed prefix followed directly by a decimal number
+// (no separator, no leading zeros) or by a car picture name.
+inline std::string WithNumber(const char* prefix, int n) { return prefix + std::to_string(n); }
+inline std::string SelectedLevelMap(int map) { return WithNumber("SelectedLevelMap", map); }
+inline std::string MapUnlockedLevels(int map) { return "Map" + std::to_string(map) + "UnlockedLevels"; }
+inline std::string CongratsMap(int map) { return WithNumber("CongratsMap", map); }
+inline std::string DistanceCount(int map) { return WithNumber("DistanceCount", map); }
+inline std::string BestDistance(int sceneIndexMinusOne) { return WithNumber("BestDistance", sceneIndexMinusOne); }
+inline std::string TimeStartOf(int timer) { return WithNumber("TimeStart", timer); }
+inline std::string StringOf(int timer) { return WithNumber("String", timer); }
+inline std::string AchievedCarsOf(int timer) { return WithNumber("AchievedCars", timer); }
+inline std::string Engine(int upgradeId) { return WithNumber("Engine", upgradeId); }
+inline std::string Speed(int upgradeId) { return WithNumber("Speed", upgradeId); }
+inline std::string Suspension(int upgradeId) { return WithNumber("Suspension", upgradeId); }
+inline std::string UnlockCarpercent(const std::string& picture) { return "UnlockCarpercent" + picture; }
+inline std::string SelectedCarStaticOf(const std::string& picture) { return "SelectedCarStatic" + picture; }
+
+}  // namespace bb::keys

@@ -1,0 +1,405 @@
+// Window, layout mapping, textures and shapes on SDL's renderer.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/RendererInternal.h"
+
+namespace bb {
+
+namespace {
+
+constexpr float kMaxCoord = 1.0e6f;  // window pixels; keeps the rasteriser's integers sane
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+bool ValidPicture(const Picture& p) {
+  return !p.Empty() && p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Picture& p) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  if (!t) {
+    std::fprintf(stderr, "[render] cannot make a %dx%d texture: %s\n", p.width, p.height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, p.pixels.data(), p.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// A rotated rectangle; maps unit coordinates (0..1, y down) to layout pixels and uv.
+struct QuadFrame {
+  Vec2 center, size;
+  float c = 1, s = 0;
+  UvRect uv;
+
+  QuadFrame(Vec2 centerPos, Vec2 quadSize, float rotationDeg, UvRect uvRect)
+      : center(centerPos), size(quadSize), c(std::cos(rotationDeg * kDeg2Rad)), s(std::sin(rotationDeg * kDeg2Rad)),
+        uv(uvRect) {}
+
+  Vec2 Pos(float u, float v) const {
+    const float x = (u - 0.5f) * size.x, y = (v - 0.5f) * size.y;
+    // Counter-clockwise on a y-down screen.
+    return {center.x + x * c + y * s, center.y - x * s + y * c};
+  }
+  Vec2 Uv(float u, float v) const { return {uv.u0 + (uv.u1 - uv.u0) * u, uv.v0 + (uv.v1 - uv.v0) * v}; }
+};
+
+// Draws the filled part of a rotated image as triangles.
+void DrawFill(Renderer::Impl& m, int texture, Vec2 center, Vec2 size, float rotationDeg, UvRect uv, Color tint,
+              FillMethod method, int origin, float amount) {
+  if (!(amount > 0) || !Finite(center) || !Finite(size) || !std::isfinite(rotationDeg)) return;
+  SDL_Texture* tex = nullptr;
+  if (texture >= 0 && !(tex = m.Texture(texture))) return;
+  amount = std::min(amount, 1.0f);
+  const QuadFrame f(center, size, rotationDeg, uv);
+  const SDL_Color color = ToSdlColor(tint);
+  auto push = [&](Vec2 p) { m.scratch.push_back(m.ToSdl(f.Pos(p.x, p.y), color, f.Uv(p.x, p.y))); };
+  auto rect = [&](float u0, float v0, float u1, float v1) {
+    for (Vec2 p : {Vec2{u0, v0}, Vec2{u1, v0}, Vec2{u1, v1}, Vec2{u0, v0}, Vec2{u1, v1}, Vec2{u0, v1}}) push(p);
+  };
+  m.scratch.clear();
+  if (amount >= 1) {
+    rect(0, 0, 1, 1);
+  } else if (method == FillMethod::Horizontal) {
+    origin == 0 ? rect(0, 0, amount, 1) : rect(1 - amount, 0, 1, 1);
+  } else if (method == FillMethod::Vertical) {
+    origin == 0 ? rect(0, 1 - amount, 1, 1) : rect(0, 0, 1, amount);
+  } else {
+    // A fan from the centre, sweeping clockwise from the middle of the origin edge;
+    // the corners lie 45, 135, 225 and 315 degrees from that start.
+    constexpr Vec2 kStart[4] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    const Vec2 d0 = kStart[origin];
+    const float sweep = amount * 360.0f;
+    float angles[6];
+    int n = 0;
+    angles[n++] = 0;
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
+      if (corner < sweep) angles[n++] = corner;
+    angles[n++] = sweep;
+    Vec2 prev;
+    for (int i = 0; i < n; ++i) {
+      const float c = std::cos(angles[i] * kDeg2Rad), s = std::sin(angles[i] * kDeg2Rad);
+      const Vec2 d{d0.x * c - d0.y * s, d0.x * s + d0.y * c};  // clockwise on a y-down screen
+      const float k = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+      const Vec2 p{0.5f + d.x * k, 0.5f + d.y * k};
+      if (i > 0) {
+        push({0.5f, 0.5f});
+        push(prev);
+        push(p);
+      }
+      prev = p;
+    }
+  }
+  m.Submit(tex);
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(std::isnan(v) ? 0.0f : v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Renderer::Impl::~Impl() {
+  ClearTextCache();
+  for (SDL_Texture* t : textures)
+    if (t) SDL_DestroyTexture(t);
+  if (font) TTF_CloseFont(font);
+  if (ttfStarted) TTF_Quit();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (surface) SDL_FreeSurface(surface);
+  if (window) SDL_DestroyWindow(window);
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Renderer::Impl::UpdateLayout() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;  // keep the last mapping
+  outputW = w;
+  outputH = h;
+  scale = std::min(static_cast<float>(w) / kLayoutWidth, static_cast<float>(h) / kLayoutHeight);
+  offset = {(static_cast<float>(w) - kLayoutWidth * scale) * 0.5f, (static_cast<float>(h) - kLayoutHeight * scale) * 0.5f};
+}
+
+SDL_Rect Renderer::Impl::LayoutPixels() const {
+  const int x0 = static_cast<int>(std::lround(offset.x)), y0 = static_cast<int>(std::lround(offset.y));
+  const int x1 = static_cast<int>(std::lround(offset.x + kLayoutWidth * scale));
+  const int y1 = static_cast<int>(std::lround(offset.y + kLayoutHeight * scale));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Texture* Renderer::Impl::Texture(int id) {
+  if (id >= 0 && static_cast<std::size_t>(id) < textures.size()) return textures[static_cast<std::size_t>(id)];
+  if (!badTextureLogged) std::fprintf(stderr, "[render] unknown texture id %d (not drawn)\n", id);
+  badTextureLogged = true;
+  return nullptr;
+}
+
+SDL_Vertex Renderer::Impl::ToSdl(Vec2 p, SDL_Color color, Vec2 uv) const {
+  return {{offset.x + p.x * scale, offset.y + p.y * scale}, color, {uv.x, uv.y}};
+}
+
+void Renderer::Impl::Submit(SDL_Texture* texture) {
+  if (clipEmpty) {
+    scratch.clear();
+    return;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i + 3 <= scratch.size(); i += 3) {
+    bool ok = true;
+    for (std::size_t k = i; k < i + 3; ++k) {
+      SDL_FPoint& p = scratch[k].position;
+      ok = ok && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(scratch[k].tex_coord.x) &&
+           std::isfinite(scratch[k].tex_coord.y);
+      p.x = std::clamp(p.x, -kMaxCoord, kMaxCoord);
+      p.y = std::clamp(p.y, -kMaxCoord, kMaxCoord);
+    }
+    if (!ok) continue;
+    std::copy(scratch.begin() + static_cast<long>(i), scratch.begin() + static_cast<long>(i + 3),
+              scratch.begin() + static_cast<long>(kept));
+    kept += 3;
+  }
+  if (kept > 0) SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(kept), nullptr, 0);
+  scratch.clear();
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  RendererOptions& o = impl->options;
+  if (o.width <= 0 || o.height <= 0 || o.width > 16384 || o.height > 16384) {
+    std::fprintf(stderr, "[render] bad size %dx%d, using 1280x720\n", o.width, o.height);
+    o.width = 1280;
+    o.height = 720;
+  }
+  if (o.window) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "[render] no display: %s\n", SDL_GetError());
+      return nullptr;
+    }
+    impl->videoStarted = true;
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    const Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
+    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                    flags);
+    if (!impl->window) {
+      std::fprintf(stderr, "[render] cannot open a window: %s\n", SDL_GetError());
+      return nullptr;
+    }
+    const Uint32 vsync = o.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | vsync);
+  } else {
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+  }
+  if (!impl->renderer) {
+    std::fprintf(stderr, "[render] cannot make a renderer: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info;
+  if (impl->window && SDL_GetRendererInfo(impl->renderer, &info) == 0)
+    std::fprintf(stderr, "[render] drawing with the %s renderer\n", info.name);
+  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  if (TTF_Init() == 0)
+    impl->ttfStarted = true;
+  else
+    std::fprintf(stderr, "[render] text disabled: %s\n", TTF_GetError());
+  impl->UpdateLayout();
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+bool Renderer::DisplayAvailable() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const bool any = SDL_GetNumVideoDisplays() > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return any;
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+int Renderer::AddTexture(const Picture& picture) {
+  SDL_Texture* t = nullptr;
+  if (ValidPicture(picture))
+    t = MakeTexture(impl_->renderer, picture);
+  else
+    std::fprintf(stderr, "[render] bad picture %dx%d with %zu pixels: using a clear one\n", picture.width,
+                 picture.height, picture.pixels.size());
+  if (!t) t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}});
+  impl_->textures.push_back(t);
+  return static_cast<int>(impl_->textures.size() - 1);
+}
+
+void Renderer::UpdateTexture(int id, const Picture& picture) {
+  SDL_Texture* old = impl_->Texture(id);
+  if (!old) return;
+  if (!ValidPicture(picture)) {
+    std::fprintf(stderr, "[render] bad picture %dx%d for texture %d: kept the old one\n", picture.width,
+                 picture.height, id);
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(old, nullptr, nullptr, &w, &h);
+  if (w == picture.width && h == picture.height) {
+    SDL_UpdateTexture(old, nullptr, picture.pixels.data(), picture.width * 4);
+    return;
+  }
+  if (SDL_Texture* fresh = MakeTexture(impl_->renderer, picture)) {
+    SDL_DestroyTexture(old);
+    impl_->textures[static_cast<std::size_t>(id)] = fresh;
+  }
+}
+
+Vec2 Renderer::TextureSize(int id) const {
+  SDL_Texture* t = impl_->Texture(id);
+  int w = 0, h = 0;
+  if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+int Renderer::TextureCount() const { return static_cast<int>(impl_->textures.size()); }
+
+void Renderer::BeginFrame(Color clear) {
+  Impl& m = *impl_;
+  m.UpdateLayout();
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  m.clipEmpty = false;
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(m.renderer);
+  const SDL_Color c = ToSdlColor(clear);
+  const SDL_Rect area = m.LayoutPixels();
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(m.renderer, &area);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderSetClipRect(m.renderer, &area);
+}
+
+void Renderer::EndFrame() {
+  if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+void Renderer::DrawQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, bool flipX, UvRect uv) {
+  if (flipX) std::swap(uv.u0, uv.u1);
+  DrawFill(*impl_, texture, center, size, rotationDeg, uv, tint, FillMethod::Horizontal, 0, 1.0f);
+}
+
+void Renderer::DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, FillMethod method,
+                              int origin, float amount) {
+  const int origins = method == FillMethod::Radial360 ? 4 : 2;
+  if (origin < 0 || origin >= origins) {
+    if (!impl_->badOriginLogged) std::fprintf(stderr, "[render] fill origin %d out of range: using 0\n", origin);
+    impl_->badOriginLogged = true;
+    origin = 0;
+  }
+  DrawFill(*impl_, texture, center, size, rotationDeg, UvRect{}, tint, method, origin, amount);
+}
+
+void Renderer::DrawTriangles(const std::vector<Vertex>& vertices, int texture) {
+  Impl& m = *impl_;
+  SDL_Texture* tex = nullptr;
+  if (texture >= 0 && !(tex = m.Texture(texture))) return;
+  if (vertices.size() % 3 != 0 && !m.badTrianglesLogged) {
+    std::fprintf(stderr, "[render] %zu vertices is not whole triangles: dropped the rest\n", vertices.size());
+    m.badTrianglesLogged = true;
+  }
+  const std::size_t n = vertices.size() - vertices.size() % 3;
+  m.scratch.clear();
+  for (std::size_t i = 0; i < n; ++i)
+    m.scratch.push_back(m.ToSdl(vertices[i].pos, ToSdlColor(vertices[i].color), vertices[i].uv));
+  m.Submit(tex);
+}
+
+void Renderer::SetClip(std::optional<ScreenRect> layoutRect) {
+  Impl& m = *impl_;
+  SDL_Rect area = m.LayoutPixels();
+  m.clipEmpty = false;
+  if (layoutRect) {
+    const ScreenRect& r = *layoutRect;
+    if (!Finite({r.x, r.y}) || !Finite({r.w, r.h})) {
+      std::fprintf(stderr, "[render] bad clip rectangle: clip left at the layout area\n");
+    } else {
+      const Vec2 a = LayoutToWindow({r.x, r.y}), b = LayoutToWindow({r.x + r.w, r.y + r.h});
+      const float x0 = std::max(std::round(std::min(a.x, b.x)), static_cast<float>(area.x));
+      const float y0 = std::max(std::round(std::min(a.y, b.y)), static_cast<float>(area.y));
+      const float x1 = std::min(std::round(std::max(a.x, b.x)), static_cast<float>(area.x + area.w));
+      const float y1 = std::min(std::round(std::max(a.y, b.y)), static_cast<float>(area.y + area.h));
+      if (x1 <= x0 || y1 <= y0) {
+        m.clipEmpty = true;  // SDL would read an empty rectangle as "no clip"
+        return;
+      }
+      area = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    }
+  }
+  SDL_RenderSetClipRect(m.renderer, &area);
+}
+
+Vec2 Renderer::WindowToLayout(Vec2 w) const {
+  return {(w.x - impl_->offset.x) / impl_->scale, (w.y - impl_->offset.y) / impl_->scale};
+}
+
+Vec2 Renderer::LayoutToWindow(Vec2 l) const {
+  return {impl_->offset.x + l.x * impl_->scale, impl_->offset.y + l.y * impl_->scale};
+}
+
+ScreenRect Renderer::LayoutRect() const {
+  return {impl_->offset.x, impl_->offset.y, kLayoutWidth * impl_->scale, kLayoutHeight * impl_->scale};
+}
+
+float Renderer::LayoutScale() const { return impl_->scale; }
+
+Picture Renderer::ReadPixels() {
+  Impl& m = *impl_;
+  Picture p;
+  p.width = m.outputW;
+  p.height = m.outputH;
+  p.pixels.assign(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height), 0u);
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, p.pixels.data(), p.width * 4) != 0) {
+    std::fprintf(stderr, "[render] cannot read pixels: %s\n", SDL_GetError());
+    return Picture{};
+  }
+  if (m.window)
+    for (std::uint32_t& px : p.pixels) px |= 0xFF000000u;  // a window has no alpha to speak of
+  return p;
+}
+
+void Renderer::SetFullscreen(bool on) {
+  if (!impl_->window) return;
+  if (SDL_SetWindowFullscreen(impl_->window, on ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0u) != 0)
+    std::fprintf(stderr, "[render] cannot change fullscreen: %s\n", SDL_GetError());
+  impl_->UpdateLayout();
+}
+
+void Renderer::ToggleFullscreen() {
+  if (!impl_->window) return;
+  SetFullscreen((SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == 0);
+}
+
+Vec2 Renderer::WindowSize() const {
+  return {static_cast<float>(impl_->outputW), static_cast<float>(impl_->outputH)};
+}
+
+bool Renderer::Minimized() const {
+  if (!impl_->window) return false;
+  return impl_->backgrounded || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Renderer::SleepUntilNextFrame(double targetFps) {
+  if (!(targetFps > 0) || !std::isfinite(targetFps)) return;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = std::max<Uint64>(1, static_cast<Uint64>(static_cast<double>(freq) / targetFps));
+  const Uint64 now = SDL_GetPerformanceCounter();
+  Uint64& next = impl_->nextFrame;
+  if (next == 0 || now > next + period) {  // first frame, or too far behind to catch up
+    next = now + period;
+    return;
+  }
+  if (now < next) SDL_Delay(static_cast<Uint32>(((next - now) * 1000 + freq - 1) / freq));
+  next += period;
+}
+
+}  // namespace bb

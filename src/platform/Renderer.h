@@ -1,0 +1,132 @@
+// Window, 2D drawing and input on top of SDL2. All drawing takes "layout
+// pixels": a 1920x1080 frame (origin top-left, y down) scaled to the window
+// with black bars so proportions are kept.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Picture.h"
+
+namespace bb {
+
+constexpr float kLayoutWidth = 1920.0f;
+constexpr float kLayoutHeight = 1080.0f;
+
+struct RendererOptions {
+  bool window = true;  // false: draw offscreen into memory, no video driver needed
+  int width = 1280, height = 720;
+  std::string title = "Beep Beep Road";
+  bool resizable = true;
+  bool vsync = false;
+  std::size_t textCacheCapacity = 64;  // rendered text labels kept as textures
+};
+
+// Axis-aligned rectangle; the unit (layout or window pixels) is named where used.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  constexpr bool operator==(const ScreenRect&) const = default;
+};
+
+// Texture coordinates of a sub-image, 0..1, v down.
+struct UvRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+struct Vertex {
+  Vec2 pos;  // layout pixels
+  Color color;
+  Vec2 uv;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+// Horizontal origin: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+// Radial360 (clockwise): 0 bottom, 1 right, 2 top, 3 left.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F12, Enter, Up, Down };
+
+struct InputEvent {
+  enum Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Minimized, Restored, Resized };
+  Kind kind = Quit;
+  long long pointerId = 0;  // 0 the mouse; touch fingers count up from 1
+  Vec2 pos;                 // layout pixels (pointer events)
+  Key key = Key::Unknown;   // key events
+};
+
+class Renderer {
+ public:
+  // Returns nullptr (after one log line) if no window or renderer can be made.
+  static std::unique_ptr<Renderer> Create(const RendererOptions& options);
+  // True if a video driver starts and reports at least one display.
+  static bool DisplayAvailable();
+
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Textures. Ids are small integers; -1 means "no texture" (plain colour).
+  int AddTexture(const Picture& picture);
+  void UpdateTexture(int id, const Picture& picture);
+  Vec2 TextureSize(int id) const;
+  int TextureCount() const;
+
+  // Frame: clears the bars to black and the layout area to `clear`,
+  // and resets the clip to the layout area.
+  void BeginFrame(Color clear);
+  void EndFrame();  // presents (no-op offscreen)
+
+  // Rotation is counter-clockwise on screen, in degrees.
+  void DrawQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, bool flipX = false,
+                UvRect uv = {});
+  // Every three vertices make one triangle.
+  void DrawTriangles(const std::vector<Vertex>& vertices, int texture = -1);
+  // Draws only the part of the image given by `amount` (0..1) of the fill.
+  void DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, FillMethod method,
+                      int origin, float amount);
+
+  // Text anchored at `anchorPos`: x is the left edge, centre or right edge by
+  // `align`; y is the vertical centre of the text box. '\n' breaks lines.
+  void DrawText(std::string_view utf8, float pixelSize, Vec2 anchorPos, TextAlign align, Color color,
+                float outlinePx = 0, Color outline = Color::Black());
+  Vec2 MeasureText(std::string_view utf8, float pixelSize, float outlinePx = 0);
+  std::size_t TextCacheSize() const;
+
+  // Limits drawing to a rectangle in layout pixels (always within the layout area).
+  void SetClip(std::optional<ScreenRect> layoutRect);
+
+  // Layout mapping.
+  Vec2 WindowToLayout(Vec2 windowPixels) const;
+  Vec2 LayoutToWindow(Vec2 layoutPixels) const;
+  ScreenRect LayoutRect() const;  // the layout area in window pixels
+  float LayoutScale() const;      // window pixels per layout pixel
+
+  // The whole output in window pixels; call before EndFrame.
+  Picture ReadPixels();
+
+  // Window.
+  void SetFullscreen(bool on);
+  void ToggleFullscreen();
+  Vec2 WindowSize() const;  // output pixels
+  bool Minimized() const;
+
+  // Input since the last call (always empty offscreen).
+  std::vector<InputEvent> PollEvents();
+
+  // Sleeps so that frames start at most `targetFps` times a second.
+  void SleepUntilNextFrame(double targetFps);
+
+  struct Impl;
+
+ private:
+  explicit Renderer(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace bb

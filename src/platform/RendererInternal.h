@@ -1,0 +1,75 @@
+// State shared by Renderer.cpp, RendererText.cpp and RendererEvents.cpp.
+// Private to src/platform: it sees SDL.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+namespace bb {
+
+// One rendered label, kept while it is among the most recently drawn.
+struct TextEntry {
+  std::string key;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // window pixels
+};
+
+struct HeldFinger {
+  long long id = 0;
+  Vec2 pos;  // output pixels
+};
+
+struct Renderer::Impl {
+  RendererOptions options;
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;  // offscreen target
+  SDL_Renderer* renderer = nullptr;
+  bool videoStarted = false;
+  bool ttfStarted = false;
+
+  // Layout mapping: window = offset + layout * scale.
+  int outputW = 0, outputH = 0;
+  float scale = 1;
+  Vec2 offset;
+
+  std::vector<SDL_Texture*> textures;
+  std::vector<SDL_Vertex> scratch;
+
+  TTF_Font* font = nullptr;
+  int fontSize = 0;
+  bool fontMissingLogged = false;
+  std::list<TextEntry> textLru;  // front = most recently used
+  std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex;
+
+  std::unordered_map<SDL_FingerID, HeldFinger> fingers;
+  long long nextFingerId = 1;
+  bool mouseDown = false;
+  Vec2 lastMousePos;  // output pixels
+  bool backgrounded = false;
+
+  Uint64 nextFrame = 0;
+  bool clipEmpty = false;
+  bool badTextureLogged = false;
+  bool badTrianglesLogged = false;
+  bool badOriginLogged = false;
+
+  ~Impl();
+  void UpdateLayout();
+  SDL_Rect LayoutPixels() const;  // the layout area, whole window pixels
+  SDL_Texture* Texture(int id);
+  SDL_Vertex ToSdl(Vec2 layoutPos, SDL_Color color, Vec2 uv) const;
+  // Draws `scratch` (window pixels), dropping triangles with bad coordinates.
+  void Submit(SDL_Texture* texture);
+  void ClearTextCache();
+};
+
+SDL_Color ToSdlColor(Color c);
+
+}  // namespace bb

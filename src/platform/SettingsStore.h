@@ -1,0 +1,98 @@
+// The persistent key-value store where all progress and options live.
+// Values are ints, floats or text by case-sensitive key, kept in memory and
+// saved as readable JSON that a parent can open:
+//   {"float": {...}, "int": {...}, "text": {...}}, 2-space indent, keys sorted.
+// Saves replace the file atomically, so a crash leaves the old or the new file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace bb {
+
+// What the last Load() found.
+enum class SettingsLoad {
+  Fine,         // the file was read whole
+  NoFile,       // no file yet (or a memory-only store): the store is empty
+  SkippedSome,  // the file was read, but some bad entries were skipped (each logged)
+  Damaged,      // the file was unusable: moved aside, the store starts empty
+};
+
+class SettingsStore {
+ public:
+  // Memory-only: never reads or writes the disk.
+  SettingsStore() = default;
+  // Backed by `file`; nothing is read until Load().
+  explicit SettingsStore(std::filesystem::path file);
+
+  // One store per file: copying would give two writers of one file.
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+  SettingsStore(SettingsStore&&) = default;
+  SettingsStore& operator=(SettingsStore&&) = default;
+
+  // $BEEPBEEP_DATA_DIR if set and non-empty, else $XDG_DATA_HOME/beepbeep,
+  // else $HOME/.local/share/beepbeep.
+  static std::filesystem::path DefaultDirectory();
+  // DefaultDirectory() / "settings.json".
+  static std::filesystem::path DefaultFile();
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool MemoryOnly() const { return path_.empty(); }
+
+  // Replaces what is in memory with the file's contents. A missing file is an
+  // empty store; a damaged one is renamed to "<file>.damaged" (or
+  // "<file>.damaged.2", ...) and the store starts empty. Memory-only: no-op.
+  SettingsLoad Load();
+  SettingsLoad LastLoad() const { return lastLoad_; }
+
+  // A missing key, or one holding another kind, reads as the fallback.
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetText(std::string_view key, std::string_view fallback = {}) const;
+
+  // Writing a key as another kind replaces it. Writing the value it already
+  // holds changes nothing. Non-finite floats are refused (logged).
+  void SetInt(std::string_view key, std::int32_t value);
+  void SetFloat(std::string_view key, float value);
+  void SetText(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  // Empties the store; the next Save() writes an empty file.
+  void DeleteAll();
+
+  // True when memory holds changes not yet on disk.
+  bool Dirty() const { return dirty_; }
+
+  // Writes now if anything changed since the last successful save. True on
+  // success or when there was nothing to do. On failure logs one line (not
+  // repeated while the same error persists), keeps the data dirty, returns false.
+  bool Save();
+
+  // Called every frame with the real time since start; saves when dirty and at
+  // least a second has passed since the last save attempt.
+  void Tick(double realSeconds);
+
+ private:
+  using Value = std::variant<std::int32_t, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  void Put(std::string_view key, Value value);
+  void MoveAside(const std::string& problem);
+
+  std::filesystem::path path_;
+  Values values_;
+  SettingsLoad lastLoad_ = SettingsLoad::NoFile;
+  bool dirty_ = false;
+  double now_ = 0.0;          // latest time seen by Tick()
+  double lastSaveAt_ = 0.0;   // time of the last save attempt
+  bool attempted_ = false;    // whether any save was attempted yet
+  std::string lastError_;     // last save failure, to log each failure once
+};
+
+}  // namespace bb
