@@ -1,0 +1,46 @@
+// Every picture of the game, drawn by our own code on demand, by name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/CarCatalogue.h"
+#include "platform/Math.h"
+#include "platform/Picture.h"
+
+namespace bb {
+
+// Draws the named picture; an unknown name gives an empty Picture (and one log line).
+Picture DrawArt(std::string_view name);
+// Every name DrawArt knows, each once.
+std::vector<std::string> ArtNames();
+
+// Where things are in a car body picture, in pixels (origin top left, y down). The chassis
+// centre of the physics body maps to bodyCentre; a world unit is pixelsPerUnit pixels; the wheel
+// sprite (car.wheel, a square picture whose tyre fills it) is drawn with radius wheelRadius at
+// rearWheel and frontWheel. The car faces right (+x).
+struct CarPictureLayout {
+  int width = 256;
+  int height = 128;
+  float pixelsPerUnit = 64;
+  Vec2 bodyCentre;
+  Vec2 rearWheel;
+  Vec2 frontWheel;
+  float wheelRadius = 0;
+};
+CarPictureLayout CarLayout(const CarInfo& car);
+
+// Colours of the terrain the renderer draws as polygons, and how grippy it is.
+struct GroundTheme {
+  Color fill, fillDark, edge, edgeHighlight;
+  float edgeWidth = 0.3f;  // world units
+  float friction = 0.9f;
+};
+constexpr int kMapCount = 9;
+// Maps are numbered 1..9: City, Candy, Beach, Country, Forest, IceCream, Mountain, Racing, Snow.
+GroundTheme GroundThemeFor(int mapNumber);
+// The map's key in art names ("IceCream" for 6, so "BG_IceCream_Sky"); "" when out of range.
+const char* MapKey(int mapNumber);
+
+}  // namespace bb

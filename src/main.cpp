@@ -1,0 +1,13 @@
+// Beep Beep Road: reads the command line, sets up the engine with the game's
+// content and runs it in a window or headless.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "content/GameContent.h"
+#include "game/app/AppMain.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return bb::AppMain(args);
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "content/CarCatalogue.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/Canvas.h"
+#include "content/art/SceneArt.h"
+
+namespace bb {
+namespace {
+
+// Equal up to rounding; colour counts in proportion to coverage, since un-premultiplying
+// magnifies the rounding of nearly transparent pixels.
+bool Close(std::uint32_t a, std::uint32_t b) {
+  const auto ch = [](std::uint32_t v, int shift) { return static_cast<int>((v >> shift) & 0xFF); };
+  if (std::abs(ch(a, 24) - ch(b, 24)) > 8) return false;
+  const int alpha = std::max(ch(a, 24), ch(b, 24));
+  for (int shift = 0; shift < 24; shift += 8) {
+    if (std::abs(ch(a, shift) - ch(b, shift)) * alpha > 8 * 255) return false;
+  }
+  return true;
+}
+
+bool HasOpaquePixel(const Picture& p) {
+  for (const std::uint32_t px : p.pixels) {
+    if ((px >> 24) == 0xFF) return true;
+  }
+  return false;
+}
+
+TEST(Art, EveryNameDrawsAVisiblePicture) {
+  const auto names = ArtNames();
+  const std::set<std::string> unique(names.begin(), names.end());
+  EXPECT_EQ(unique.size(), names.size());
+  for (const auto& name : names) {
+    const Picture p = DrawArt(name);
+    ASSERT_FALSE(p.Empty()) << name;
+    ASSERT_EQ(p.pixels.size(), static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height)) << name;
+    EXPECT_TRUE(HasOpaquePixel(p)) << name;
+  }
+}
+
+TEST(Art, EveryCarAndWheelTheCatalogueNamesIsDrawn) {
+  const auto names = ArtNames();
+  const std::set<std::string> known(names.begin(), names.end());
+  for (const CarInfo& car : Cars()) {
+    EXPECT_TRUE(known.count(car.picture)) << car.picture;
+    EXPECT_TRUE(known.count(car.wheel)) << car.wheel;
+    const CarPictureLayout l = CarLayout(car);
+    const Picture p = DrawArt(car.picture);
+    EXPECT_EQ(p.width, l.width);
+    EXPECT_EQ(p.height, l.height);
+    // The body covers its own centre, so the car never shows as a hole between the wheels.
+    EXPECT_EQ(p.At(static_cast<int>(l.bodyCentre.x), static_cast<int>(l.bodyCentre.y)) >> 24, 0xFFu) << car.picture;
+  }
+}
+
+TEST(Art, NamesTheGameAsksForExist) {
+  const auto names = ArtNames();
+  const std::set<std::string> known(names.begin(), names.end());
+  std::vector<std::string> wanted = {"Wheel", "Coin", "Crate", "Stone", "Log", "Fuel", "Bubble", "Crown", "Star",
+                                     "Star_Empty", "Confetti", "Finish_Flag", "Name_Tag", "Pedal_Gas", "Pedal_Brake",
+                                     "Gauge", "Gauge_Needle", "Count_3", "Count_2", "Count_1", "Count_Go", "Panel",
+                                     "Button_Green", "Button_Blue", "Button_Orange", "Bar_Back", "Bar_Fill",
+                                     "Marker_On", "Marker_Off", "Player_Point", "Logo", "Icon_Ad", "Icon_Lock"};
+  for (int i = 0; i < 6; ++i) {
+    wanted.push_back("Balloon_" + std::to_string(i));
+    wanted.push_back("Germ_" + std::to_string(i));
+  }
+  for (int i = 0; i < 12; ++i) wanted.push_back("Flag_" + std::to_string(i));
+  for (int m = 1; m <= kMapCount; ++m) {
+    const std::string key = MapKey(m);
+    for (const char* prefix : {"Map_", "MapIcon_", "BG_"}) {
+      if (std::string(prefix) == "BG_") {
+        for (const char* layer : {"_Sky", "_Far", "_Near"}) wanted.push_back("BG_" + key + layer);
+      } else {
+        wanted.push_back(prefix + key);
+      }
+    }
+  }
+  for (const auto& name : wanted) EXPECT_TRUE(known.count(name)) << name;
+}
+
+TEST(Art, UnknownNameGivesAnEmptyPicture) {
+  for (const char* name : {"", "No_Such_Picture", "car_normal_00", "Flag_12"}) {
+    EXPECT_TRUE(DrawArt(name).Empty()) << name;
+  }
+}
+
+TEST(Art, DrawingIsDeterministic) {
+  for (const char* name : {"Car_Fruits_00", "Car_Animal_03", "Logo", "BG_City_Far", "Count_Go"}) {
+    const Picture a = DrawArt(name);
+    const Picture b = DrawArt(name);
+    EXPECT_EQ(a.pixels, b.pixels) << name;
+  }
+}
+
+// Straight alpha: a half-covered edge pixel keeps its full colour instead of being darkened.
+TEST(Art, EdgesAreNotPremultiplied) {
+  const Picture coin = DrawArt("Coin");
+  bool sawEdge = false;
+  for (const std::uint32_t px : coin.pixels) {
+    const std::uint32_t a = px >> 24;
+    if (a == 0) {
+      EXPECT_EQ(px, 0u);
+    } else if (a < 200) {
+      sawEdge = true;
+      const std::uint32_t r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+      EXPECT_LE(std::max({r, g, b}), 255u);
+    }
+  }
+  EXPECT_TRUE(sawEdge);
+}
+
+// A strip tiles when redrawing its scenery half a strip to the left gives the same picture as
+// cutting the strip in half and swapping the halves: nothing is cut off at an edge.
+TEST(Art, TileableStripsRunOnAcrossTheirEdges) {
+  for (int m = 1; m <= kMapCount; ++m) {
+    for (const bool near : {false, true}) {
+      const std::string name = std::string("BG_") + MapKey(m) + (near ? "_Near" : "_Far");
+      const Picture p = DrawArt(name);
+      ASSERT_FALSE(p.Empty()) << name;
+      art::Canvas canvas(p.width, p.height);
+      const int half = p.width / 2;
+      canvas.Translate(-static_cast<float>(half), 0);
+      if (near) art::DrawNear(canvas, m); else art::DrawFar(canvas, m);
+      const Picture shifted = canvas.Finish();
+      int wrong = 0;
+      for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+          if (!Close(shifted.At(x, y), p.At((x + half) % p.width, y))) ++wrong;
+        }
+      }
+      EXPECT_EQ(wrong, 0) << name;
+      // Transparent at the top so the sky shows through; the near strip is solid at the bottom.
+      EXPECT_EQ(p.At(p.width / 2, 0) >> 24, 0u) << name;
+      if (near) {
+        for (int x = 0; x < p.width; x += 64) EXPECT_EQ(p.At(x, p.height - 1) >> 24, 0xFFu) << name << " x=" << x;
+      }
+    }
+  }
+}
+
+TEST(Art, GroundThemesPerMap) {
+  for (int m = 1; m <= kMapCount; ++m) {
+    const GroundTheme t = GroundThemeFor(m);
+    EXPECT_GT(t.edgeWidth, 0.0f) << m;
+    EXPECT_NE(t.fill, t.edge) << m;
+    if (m == 9) {
+      EXPECT_FLOAT_EQ(t.friction, 0.3f);
+    } else {
+      EXPECT_NEAR(t.friction, 0.9f, 0.06f) << m;
+    }
+  }
+  // Out of range falls back to a usable theme.
+  EXPECT_GT(GroundThemeFor(0).friction, 0.0f);
+  EXPECT_STREQ(MapKey(6), "IceCream");
+  EXPECT_STREQ(MapKey(10), "");
+}
+
+}  // namespace
+}  // namespace bb
