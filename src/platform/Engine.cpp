@@ -81,7 +81,10 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
 }
 
 std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
-  if (buildIndex < 0 || buildIndex >= SceneCount()) return LoadSceneAsync(std::string("#") + std::to_string(buildIndex));
+  if (buildIndex < 0 || buildIndex >= SceneCount()) {
+    std::fprintf(stderr, "[engine] no scene with build index %d; staying here\n", buildIndex);
+    return std::make_shared<AsyncLoad>();
+  }
   return LoadSceneAsync(SceneName(buildIndex));
 }
 

@@ -1,12 +1,17 @@
 #include "platform/Harness.h"
 
+#include "platform/AppLoop.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
 
 namespace bb {
 
-Harness::Harness(EngineOptions options) : engine_(std::move(options)) {}
+Harness::Harness(EngineOptions options) : engine_(std::move(options)) {
+  // Touches reach colliders in the world as they do in the window.
+  Engine* e = &engine_;
+  engine_.worldHitTest = [e](Vec2 p) { return WorldObjectAt(*e, p); };
+}
 
 void Harness::Frames(int count) {
   for (int i = 0; i < count; ++i) engine_.Frame(kFrame);
@@ -24,6 +29,10 @@ bool Harness::RunUntil(const std::function<bool()>& condition, double maxSeconds
 }
 
 bool Harness::ScreenPoint(const GameObject& object, Vec2& out) const {
+  return LayoutPointOf(const_cast<Engine&>(engine_), object, out);
+}
+
+bool LayoutPointOf(Engine& e, const GameObject& object, Vec2& out) {
   if (object.GetComponent<RectTransform>()) {
     UiFrame f = ComputeUiFrame(object);
     if (!f.canvas) return false;
@@ -32,7 +41,6 @@ bool Harness::ScreenPoint(const GameObject& object, Vec2& out) const {
       return true;
     }
   }
-  Engine& e = const_cast<Engine&>(engine_);
   Camera* cam = MainCamera(e);
   if (!cam) return false;
   out = cam->WorldToLayout(object.position());

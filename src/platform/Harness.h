@@ -11,6 +11,10 @@
 
 namespace bb {
 
+// Where a finger would touch an object, in layout pixels: the centre of a
+// screen element, or the object's place seen through the main camera.
+bool LayoutPointOf(Engine& engine, const GameObject& object, Vec2& out);
+
 class Harness {
  public:
   static constexpr double kFrame = 1.0 / 60.0;

@@ -12,6 +12,7 @@
 
 #include "platform/Math.h"
 #include "platform/Picture.h"
+#include "platform/Ui.h"  // TextAlign and FillMethod, shared with the UI data
 
 namespace bb {
 
@@ -44,11 +45,8 @@ struct Vertex {
   Vec2 uv;
 };
 
-enum class TextAlign { Left, Center, Right };
-
-// Horizontal origin: 0 left, 1 right. Vertical: 0 bottom, 1 top.
-// Radial360 (clockwise): 0 bottom, 1 right, 2 top, 3 left.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Fill origins (FillMethod): horizontal 0 left, 1 right; vertical 0 bottom,
+// 1 top; Radial360 (clockwise) 0 bottom, 1 right, 2 top, 3 left.
 
 enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F12, Enter, Up, Down };
 

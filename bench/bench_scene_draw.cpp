@@ -1,0 +1,177 @@
+// A busy scene through SceneRenderer::Draw (terrain, 300 sprites, particles,
+// a full user interface), and the CPU a still screen costs in a window.
+// Run the window cases under a display, e.g. `xvfb-run -a bench_scene_draw`.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "platform/AppLoop.h"
+#include "platform/Engine.h"
+#include "platform/Particles.h"
+#include "platform/Renderer.h"
+#include "platform/SceneRenderer.h"
+#include "platform/Sprite.h"
+#include "platform/Terrain.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+Picture Card(const std::string& name) {
+  const std::uint32_t tint = name == "coin" ? 0xFFFFC107u : name == "cloud" ? 0xC0FFFFFFu : 0xFFE53935u;
+  Picture p{64, 64, std::vector<std::uint32_t>(64 * 64)};
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      p.pixels[static_cast<std::size_t>(y * 64 + x)] = ((x / 8 + y / 8) % 2 ? tint : 0x80FFFFFFu);
+  return p;
+}
+
+GameObject* Element(Engine& e, GameObject* parent, Vec2 canvasPos, Vec2 size, const std::string& name) {
+  GameObject* o = e.CreateObject(name, parent);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->anchoredPosition = canvasPos;
+  rt->sizeDelta = size;
+  return o;
+}
+
+void BuildBusyScene(Engine& e) {
+  GameObject* cam = e.CreateObject("Main Camera");
+  cam->localPosition = {0, 3, -15};
+  cam->AddComponent<Camera>();
+
+  // About 2,000 triangles of ground in view: 2,000 points 0.1 apart, six triangles a segment.
+  GameObject* ground = e.CreateObject("Ground");
+  auto* t = ground->AddComponent<TerrainRenderer>();
+  for (int i = 0; i < 2000; ++i) {
+    const float x = -100 + 0.1f * static_cast<float>(i);
+    t->points.push_back({x, -2 + 1.5f * std::sin(x * 0.4f)});
+  }
+
+  for (int i = 0; i < 300; ++i) {
+    GameObject* o = e.CreateObject("Sprite" + std::to_string(i));
+    o->localPosition = {-14 + static_cast<float>((i * 37) % 280) * 0.1f, static_cast<float>((i * 53) % 120) * 0.1f - 1,
+                        i % 3 == 0 ? 10.0f : 0.0f};
+    o->localEulerAngles.z = static_cast<float>((i * 7) % 360);
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = i % 3 == 0 ? "cloud" : i % 2 ? "coin" : "car";
+    s->sortingLayer = i % 3 == 0 ? "Background" : "Default";
+    s->sortingOrder = i % 5;
+    s->flipX = i % 2 == 0;
+  }
+
+  GameObject* dust = e.CreateObject("Dust");
+  dust->localPosition = {2, 0, 0};
+  auto* p = dust->AddComponent<ParticleSystem>();
+  p->playOnAwake = false;
+  p->startLifetime = 1e6f;
+  p->spread = 360;
+  p->startSpeed = 0;
+  p->randomColors = true;
+  p->maxParticles = 250;
+  p->Emit(250);
+
+  GameObject* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  for (int i = 0; i < 12; ++i) {
+    GameObject* o = Element(e, canvas, {100.0f + 150.0f * static_cast<float>(i), 980}, {110, 110}, "Icon");
+    auto* image = o->AddComponent<Image>();
+    image->sprite = i % 2 ? "coin" : "";
+    image->preserveAspect = true;
+  }
+  for (int i = 0; i < 6; ++i) {
+    GameObject* o = Element(e, canvas, {200.0f + 300.0f * static_cast<float>(i), 860}, {280, 60}, "Label");
+    auto* text = o->AddComponent<Text>();
+    text->text = i == 0 ? "Coins 128" : "Level " + std::to_string(i);
+    text->outline = 3;
+  }
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = Element(e, canvas, {300.0f + 400.0f * static_cast<float>(i), 120}, {260, 160}, "Button");
+    o->AddComponent<Image>()->color = Color::Hex(0x4caf50);
+    auto* b = o->AddComponent<Button>();
+    b->interactable = i != 2;
+    if (i == 1) b->OnPointerDown(PointerEvent{});
+    GameObject* label = Element(e, o, {130, 80}, {240, 100}, "Caption");
+    label->AddComponent<Text>()->text = "Go!";
+  }
+  GameObject* bar = Element(e, canvas, {1500, 120}, {500, 60}, "Fuel");
+  bar->AddComponent<Image>()->color = Color::Hex(0x333333);
+  auto* slider = bar->AddComponent<Slider>();
+  GameObject* fill = e.CreateObject("Fill", bar);
+  fill->AddComponent<RectTransform>()->Stretch();
+  auto* fillImage = fill->AddComponent<Image>();
+  fillImage->type = ImageType::Filled;
+  fillImage->color = Color::Hex(0xffc107);
+  slider->fill = Ref<Image>(fillImage);
+  slider->SetValue(0.6f);
+  slider->LateUpdate();
+}
+
+void BM_BusyScene(benchmark::State& state, bool window) {
+  if (window && !Renderer::DisplayAvailable()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  RendererOptions o;
+  o.window = window;
+  auto renderer = Renderer::Create(o);
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  Engine engine;
+  BuildBusyScene(engine);
+  SceneRenderer scene(*renderer, Card);
+  for (auto _ : state) {
+    renderer->PollEvents();
+    scene.Draw(engine);
+    renderer->EndFrame();
+  }
+}
+
+double CpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// A still menu screen in a window for 5 s of the run loop; reports CPU percent
+// of one core over the wall time.
+void BM_IdleWindowCpu(benchmark::State& state) {
+  if (!Renderer::DisplayAvailable()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  double cpu = 0, wall = 0;
+  for (auto _ : state) {
+    Engine engine;
+    GameObject* cam = engine.CreateObject("Main Camera");
+    cam->localPosition = {0, 0, -15};
+    cam->AddComponent<Camera>();
+    GameObject* canvas = engine.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Element(engine, canvas, {960, 540}, {600, 300}, "Play")->AddComponent<Image>()->color = Color::Hex(0x4caf50);
+    Element(engine, canvas, {960, 800}, {900, 120}, "Title")->AddComponent<Text>()->text = "Beep Beep Road";
+    RunOptions options;
+    options.seconds = 5;
+    const double cpu0 = CpuSeconds();
+    const auto wall0 = std::chrono::steady_clock::now();
+    RunGame(engine, options, Card);
+    cpu += CpuSeconds() - cpu0;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+  }
+  state.counters["cpu_percent"] = wall > 0 ? 100 * cpu / wall : 0;
+}
+
+BENCHMARK_CAPTURE(BM_BusyScene, Offscreen, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyScene, Window, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bb
+
+BENCHMARK_MAIN();

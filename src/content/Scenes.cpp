@@ -1,0 +1,15 @@
+#include "content/Scenes.h"
+
+#include "content/TrackResources.h"
+#include "platform/Engine.h"
+
+namespace bb {
+
+void RegisterScenes(Engine& engine) {
+  engine.RegisterScene("Splash", BuildSplash);      // build index 0: the first screen
+  engine.RegisterScene("GamePlay", BuildGamePlay);  // the career races, all nine maps
+  engine.RegisterScene("GamePlayTest", BuildGamePlayTest);
+  RegisterTrackResources(engine);
+}
+
+}  // namespace bb

@@ -1,0 +1,15 @@
+// The scenes of the game, registered in build order.
+#pragma once
+
+namespace bb {
+
+class Engine;
+
+void RegisterScenes(Engine& engine);
+
+// Scene builders (one file each under scenes/).
+void BuildSplash(Engine& engine);
+void BuildGamePlay(Engine& engine);
+void BuildGamePlayTest(Engine& engine);
+
+}  // namespace bb

@@ -1,0 +1,232 @@
+// The gameplay scene's panels: match-making before the race, the results,
+// the pause menu, the new-map pop-up and the next-race panel.
+#include "content/UiKit.h"
+#include "content/scenes/GamePlayUi.h"
+#include "content/scenes/SceneHelpers.h"
+#include "game/driving/Star_Controller.h"
+#include "game/race/Connected_Player.h"
+#include "game/race/Connecting_Serever.h"
+#include "game/tracks/MapUnlock_Division.h"
+#include "platform/Animation.h"
+#include "platform/TweenShortcuts.h"
+
+namespace bb {
+
+using ui::At;
+
+namespace {
+const Color kDim{0.05f, 0.08f, 0.15f, 0.55f};
+
+GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
+  GameObject* root = ui::Fill(e, canvas, name, kDim);
+  ui::Picture(e, root, name + "_Panel", "Panel", At(0.5f, 0.5f, 0, 0, size.x, size.y))->preserveAspect = false;
+  auto* pop = root->AddComponent<TweenAnimation>();
+  pop->kind = PreparedTween::Scale;
+  pop->from = {0.6f, 0.6f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.35f;
+  pop->ease = Ease::OutBack;
+  return root;
+}
+
+std::vector<std::string> FlagSprites() {
+  std::vector<std::string> out;
+  for (int i = 0; i < 12; ++i) out.push_back("Flag_" + std::to_string(i));
+  return out;
+}
+}  // namespace
+
+PreRace BuildPreRace(Engine& e, GameObject* canvas) {
+  PreRace p;
+  p.root = ui::Fill(e, canvas, "MainMenuUi", kDim);
+  auto* slide = p.root->AddComponent<SimpleAnimation>();
+  slide->kind = AnimationKind::SlideUp;
+  slide->amount = -1400;
+  slide->speed = 1.2f;
+  slide->SetEnabled(false);  // switched on when play is pressed
+  GameObject* panel = ui::Picture(e, p.root, "MatchPanel", "Panel", At(0.5f, 0.5f, 0, 60, 1300, 640))->gameObject();
+  panel->GetComponent<Image>()->preserveAspect = false;
+
+  // Connecting bar: fills by itself.
+  auto* connecting = panel->AddComponent<Connecting_Serever>();
+  GameObject* racing = ui::Group(e, panel, "RacingMatch", At(0.5f, 1, 0, -80, 900, 80));
+  racing->SetActive(false);
+  ui::Picture(e, racing, "RacingIcon", "Icon_Trophy", At(0, 0.5f, -60, 0, 110, 110));
+  GameObject* endless = ui::Group(e, panel, "EndlessMatch", At(0.5f, 1, 0, -80, 900, 80));
+  endless->SetActive(false);
+  ui::Picture(e, endless, "EndlessIcon", "Icon_Star", At(0, 0.5f, -60, 0, 110, 110));
+  auto* bar = ui::Picture(e, panel, "ConnectingBack", "Bar_Back", At(0.5f, 1, 40, -80, 820, 50));
+  bar->preserveAspect = false;
+  auto* fill = ui::Picture(e, bar->gameObject(), "ConnectingBar", "Bar_Fill", At(0.5f, 0.5f, 0, 0, 820, 50));
+  fill->preserveAspect = false;
+  fill->type = ImageType::Filled;
+  fill->fillAmount = 0;
+  connecting->fill = fill;
+  connecting->racing = racing;
+  connecting->endless = endless;
+
+  // Three player cards: the player's marker, the rivals' flags.
+  auto* players = panel->AddComponent<Connected_Player>();
+  players->flag_Sprite = FlagSprites();
+  auto* cards = panel->AddComponent<MatchCards>();
+  cards->flagSprites = players->flag_Sprite;
+  const char* cardNames[3] = {"PlayerCard", "RivalCard1", "RivalCard2"};
+  for (int i = 0; i < 3; ++i) {
+    float x = -400.0f + 400.0f * static_cast<float>(i);
+    GameObject* card = ui::Picture(e, panel, cardNames[i], "Name_Tag", At(0.5f, 0.5f, x, 40, 360, 200))->gameObject();
+    card->GetComponent<Image>()->preserveAspect = false;
+    if (i == 0) {
+      ui::Picture(e, card, "PlayerMark", "Player_Point", At(0.5f, 0.5f, 0, 40, 90, 90));
+    } else {
+      Image* f = ui::Picture(e, card, std::string(cardNames[i]) + "_Flag", "Flag_0", At(0.5f, 0.5f, 0, 40, 120, 80));
+      cards->flags.emplace_back(f);
+      players->flag.emplace_back(f);
+    }
+    Text* name = ui::Label(e, card, std::string(cardNames[i]) + "_Name", "Player0", At(0.5f, 0.5f, 0, -45, 340, 70), 44);
+    cards->names.emplace_back(name);
+    players->playerName.emplace_back(name);
+    players->playerconnected.emplace_back(card);
+  }
+
+  // The big play button.
+  Button* play = ui::PictureButton(e, panel, "PlayButton", "Icon_Play", At(0.5f, 0, 0, 20, 300, 300));
+  auto* pulse = play->gameObject()->AddComponent<SimpleAnimation>();
+  pulse->kind = AnimationKind::Pulse;
+  pulse->amount = 0.07f;
+  pulse->speed = 1.2f;
+  p.playButton = play->gameObject();
+  p.players = players;
+  return p;
+}
+
+Results BuildResults(Engine& e, GameObject* canvas) {
+  Results r;
+  r.root = Popup(e, canvas, "Win_menu", {1200, 900});
+  GameObject* root = r.root;
+
+  // Stars: empty slots with the won stars popping in on top.
+  auto* stars = root->AddComponent<Star_Controller>();
+  stars->isStar = true;
+  auto* flow = root->AddComponent<ResultsFlow>();
+  flow->stars = stars;
+  for (int i = 0; i < 3; ++i) {
+    float x = -190.0f + 190.0f * static_cast<float>(i);
+    float y = i == 1 ? 330.0f : 300.0f;
+    ui::Picture(e, root, "StarSlot" + std::to_string(i), "Star_Empty", At(0.5f, 0.5f, x, y, 170, 170));
+    GameObject* star = ui::Picture(e, root, "Star" + std::to_string(i), "Star", At(0.5f, 0.5f, x, y, 170, 170))->gameObject();
+    auto* pop = star->AddComponent<TweenAnimation>();
+    pop->kind = PreparedTween::Scale;
+    pop->from = {0.2f, 0.2f, 1};
+    pop->to = {1, 1, 1};
+    pop->ease = Ease::OutBack;
+    star->SetActive(false);
+    flow->wonStars.emplace_back(star);
+  }
+
+  // Ranking rows: place, flag, name, time.
+  for (int i = 0; i < 3; ++i) {
+    float y = 130.0f - 120.0f * static_cast<float>(i);
+    ui::Label(e, root, "Place" + std::to_string(i), std::to_string(i + 1), At(0.5f, 0.5f, -440, y, 90, 100), 72,
+              i == 0 ? Color::Hex(0xffd23f) : Color::White());
+    r.flags.push_back(ui::Picture(e, root, "RowFlag" + std::to_string(i), "Player_Point", At(0.5f, 0.5f, -320, y, 110, 80)));
+    r.names.push_back(ui::Label(e, root, "RowName" + std::to_string(i), "", At(0.5f, 0.5f, -40, y, 420, 80), 50));
+    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 330, y, 320, 80), 46,
+                                Color::Hex(0xbff0ff)));
+  }
+
+  // Three celebration effects.
+  for (int i = 0; i < 3; ++i) {
+    float x = -520.0f + 520.0f * static_cast<float>(i);
+    GameObject* fx = ui::Picture(e, root, "Celebration" + std::to_string(i), "Confetti", At(0.5f, 0.5f, x, 380, 260, 260))
+                         ->gameObject();
+    fx->GetComponent<Image>()->raycastTarget = false;
+    auto* spin = fx->AddComponent<SimpleAnimation>();
+    spin->kind = AnimationKind::Pulse;
+    spin->amount = 0.15f;
+    spin->speed = 1.5f;
+    fx->SetActive(false);
+    r.effects.push_back(fx);
+  }
+
+  // The coin panel: the run's coins.
+  r.coinPanel = ui::Group(e, root, "CoinPanel", At(0.5f, 0.5f, 0, -230, 400, 110));
+  ui::Picture(e, r.coinPanel, "CoinPanelIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
+  r.coinText = ui::Label(e, r.coinPanel, "RunCoins", "0", At(0, 0.5f, 230, 0, 220, 90), 68, Color::Hex(0xffe066));
+  r.coinPanel->SetActive(false);
+
+  // Offers of coins for an advert (shown one at a time).
+  for (int i = 0; i < 2; ++i) {
+    GameObject* offer = ui::Picture(e, root, i == 0 ? "CoinOfferBig" : "CoinOfferSmall", "Icon_Ad",
+                                    At(0.5f, 0.5f, 430, -230, i == 0 ? 130.0f : 110.0f, i == 0 ? 130.0f : 110.0f))
+                            ->gameObject();
+    offer->GetComponent<Image>()->raycastTarget = false;
+    offer->SetActive(false);
+    r.offers.push_back(offer);
+  }
+  r.levelStrip = ui::Group(e, root, "LevelStrip", At(0.5f, 0.5f, 0, -150, 10, 10));
+
+  // Buttons: home, retry, next.
+  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0, -300, 40, 170, 170))->gameObject();
+  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0, 0, 40, 170, 170))->gameObject();
+  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0, 300, 40, 210, 210))->gameObject();
+  auto* pulse = r.next->AddComponent<SimpleAnimation>();
+  pulse->kind = AnimationKind::Pulse;
+  r.buttons = {r.home, r.retry, r.next};
+
+  // The rating prompt.
+  r.rateUs = Popup(e, canvas, "RateUs", {900, 520});
+  for (int i = 0; i < 5; ++i)
+    ui::Picture(e, r.rateUs, "RateStar" + std::to_string(i), "Star",
+                At(0.5f, 0.5f, -280.0f + 140.0f * static_cast<float>(i), 80, 120, 120));
+  r.rateUs->SetActive(false);
+  r.root->SetActive(false);
+  return r;
+}
+
+Panels BuildPanels(Engine& e, GameObject* canvas) {
+  Panels p;
+  p.pauseMenu = Popup(e, canvas, "PauseMenu", {1000, 460});
+  p.resume = ui::PictureButton(e, p.pauseMenu, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 220, 220))->gameObject();
+  p.retry = ui::PictureButton(e, p.pauseMenu, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 190, 190))->gameObject();
+  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Home", At(0.5f, 0.5f, 300, 0, 190, 190))->gameObject();
+  p.pauseMenu->SetActive(false);
+
+  p.newMap = Popup(e, canvas, "NewMapUnlock", {900, 700});
+  ui::Picture(e, p.newMap, "NewMapStar", "Icon_Trophy", At(0.5f, 0.5f, 0, 230, 150, 150));
+  p.newMapIcon = ui::Picture(e, p.newMap, "NewMapIcon", "MapIcon_Candy", At(0.5f, 0.5f, 0, 20, 300, 300))->gameObject();
+  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0, 0, 70, 190, 190))->gameObject();
+  p.newMap->SetActive(false);
+
+  p.unlockPanel = Popup(e, canvas, "UnlockPanel", {900, 600});
+  ui::Picture(e, p.unlockPanel, "UnlockGift", "Icon_Gift", At(0.5f, 0.5f, 0, 120, 220, 220));
+  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0, 0, 60, 190, 190))->gameObject();
+  p.unlockPanel->AddComponent<NextRaceOnClose>();
+  p.unlockPanel->SetActive(false);
+  return p;
+}
+
+MapUnlock_Division* BuildDivisionPanel(Engine& e, GameObject* parent) {
+  GameObject* root = ui::Group(e, parent, "DivisionPanel", At(0.5f, 1, 0, -160, 700, 90));
+  auto* d = root->AddComponent<MapUnlock_Division>();
+  Image* icon = ui::Picture(e, root, "DivisionMapIcon", "MapIcon_City", At(0, 0.5f, -40, 0, 90, 90));
+  d->mapIcon = icon->gameObject();
+  for (const char* key : {"City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"})
+    d->mapIconSprite.push_back(std::string("MapIcon_") + key);
+  std::vector<Ref<GameObject>>* lists[4] = {&d->division3Level, &d->division4Level, &d->division5Level, &d->division6Level};
+  for (int panel = 0; panel < 4; ++panel) {
+    int markers = panel + 3;
+    GameObject* row = ui::Group(e, root, "Division" + std::to_string(markers), At(0.5f, 0.5f, 40, 0, 600, 90));
+    for (int m = 0; m < markers; ++m) {
+      float x = (static_cast<float>(m) - static_cast<float>(markers - 1) / 2) * 95;
+      GameObject* slot = ui::Picture(e, row, "MarkerSlot" + std::to_string(m), "Marker_Off", At(0.5f, 0.5f, x, 0, 74, 74))->gameObject();
+      GameObject* lit = ui::Picture(e, slot, "Marker" + std::to_string(m), "Marker_On", At(0.5f, 0.5f, 0, 0, 74, 74))->gameObject();
+      lit->SetActive(false);
+      lists[panel]->emplace_back(lit);
+    }
+    row->SetActive(panel == 0);
+    d->level_Divided.emplace_back(row);
+  }
+  return d;
+}
+
+}  // namespace bb

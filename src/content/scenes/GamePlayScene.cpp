@@ -1,0 +1,221 @@
+// The career gameplay scene, one for all nine maps: the track of the stored
+// map, the player's car and two rivals, the race's panels and the controls.
+#include <array>
+#include <string>
+
+#include "content/CarTemplates.h"
+#include "content/Scenes.h"
+#include "content/UiKit.h"
+#include "content/scenes/GamePlayUi.h"
+#include "content/scenes/NameTag.h"
+#include "content/scenes/SceneHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/app/AdsManager.h"
+#include "game/app/SettingsLoader.h"
+#include "game/app/StartSound_Controller.h"
+#include "game/driving/BubbleLoad.h"
+#include "game/driving/GameManager.h"
+#include "game/driving/GamePlayBgSound_Controll.h"
+#include "game/driving/LevelComplete_Controller.h"
+#include "game/driving/Pause.h"
+#include "game/driving/SmoothFollow2D.h"
+#include "game/driving/Star_Controller.h"
+#include "game/driving/Toll_Controller.h"
+#include "game/race/MultiPlayer_Controller.h"
+#include "game/race/Rank_Count.h"
+#include "game/tracks/Active_Level.h"
+#include "game/tracks/MapUnlock_Division.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
+#include "platform/Particles.h"
+#include "platform/Sprite.h"
+
+namespace bb {
+
+namespace {
+
+void OnClick(GameObject* o, std::function<void()> f) {
+  if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->AddListener(std::move(f));
+}
+
+}  // namespace
+
+void BuildGamePlay(Engine& e) {
+  AdsManager::Ensure(e);
+  SceneCore core = BuildSceneCore(e);
+
+  // Track assembly: the handler and background of the stored map.
+  GameObject* backgrounds = e.CreateObject("Backgrounds");
+  GameObject* assembly = e.CreateObject("SwitchGamePlay");
+  auto* sw = assembly->AddComponent<Switch_GamePlay>();
+  sw->parentobj = backgrounds;
+  sw->BgPosition.assign(9, Vec3{0, 0, 0});
+
+  // The user interface.
+  GameObject* canvas = ui::Canvas(e, "Canvas", 10);
+  Hud hud = BuildHud(e, canvas);
+  MapUnlock_Division* division = BuildDivisionPanel(e, hud.root);
+  hud.controls.push_back(division->gameObject());
+  PreRace pre = BuildPreRace(e, canvas);
+  Results results = BuildResults(e, canvas);
+  Panels panels = BuildPanels(e, canvas);
+  sw->player_Distance = hud.distanceBar;
+  sw->Distance_Text = hud.target;
+
+  // Gameplay manager, run display, results, level flow.
+  GameManager* gm = core.manager;
+  gm->DistanceTXT = hud.distance;
+  gm->CoinTXT = hud.coins;
+  gm->DitanceSlider = hud.distanceBar;
+  gm->Jump = hud.jump;
+  gm->nextLevelButton = results.next;
+
+  auto* bubbles = core.manager->gameObject()->AddComponent<BubbleLoad>();
+  for (GameObject* c : hud.controls) bubbles->UiObject.emplace_back(c);
+  bubbles->cointText = results.coinText;
+  bubbles->cointText1 = hud.runCoins;
+  bubbles->Win_menu = results.root;
+  bubbles->coinAudio = core.coinSound;
+  bubbles->CheckColor = {Color::Hex(0xff6b6b), Color::Hex(0x6bc5ff), Color::Hex(0xffd93d)};
+
+  GameObject* levelEnd = e.CreateObject("LevelComplete");
+  auto* lc = levelEnd->AddComponent<LevelComplete_Controller>();
+  for (Text* t : results.names) lc->playerName.emplace_back(t);
+  for (Text* t : results.times) lc->playerTime.emplace_back(t);
+  for (Image* i : results.flags) lc->playerflage.emplace_back(i);
+  for (GameObject* fx : results.effects) lc->PlayerEffect.emplace_back(fx);
+  lc->coinObj = results.coinPanel;
+  lc->rateUs = results.rateUs;
+  for (GameObject* b : results.buttons) lc->ComleteBtn.emplace_back(b);
+  for (GameObject* o : results.offers) lc->WatchVideoAddCoin.emplace_back(o);
+  lc->next = results.next;
+  lc->LevelDivide = results.levelStrip;
+
+  GameObject* flow = e.CreateObject("ActiveLevel");
+  auto* active = flow->AddComponent<Active_Level>();
+  active->Horn = AddSound(e, flow, "Horn", "horn", true);
+  active->brakeSound = AddSound(e, flow, "BrakeSound", "brake");
+  active->RateUs = results.rateUs;
+  active->percentagepanel = panels.unlockPanel;
+  active->NewMapUnlock = panels.newMap;
+  auto* happy = panels.newMap->AddComponent<ParticleSystem>();
+  happy->playOnAwake = false;
+  happy->loop = false;
+  happy->burstCount = 60;
+  happy->randomColors = true;
+  happy->spread = 360;
+  happy->startSpeed = 6;
+  active->Happy_Particle = happy;
+  AddSound(e, panels.newMap, "Fanfare", "fanfare")->playOnAwake = true;
+  division->mapIconPopUp = panels.newMapIcon;
+
+  // Pause.
+  GameObject* pauseObject = e.CreateObject("Pause");
+  auto* pause = pauseObject->AddComponent<Pause>();
+  pause->PauseMen = panels.pauseMenu;
+  Ref<Pause> p = pause;
+  OnClick(hud.pauseButton, [p] { if (p) p->Pausing(); });
+  OnClick(panels.resume, [p] { if (p) p->Resume(); });
+  OnClick(panels.retry, [p] { if (p) p->Retry(); });
+  OnClick(panels.exit, [p] { if (p) p->Exit(); });
+  OnClick(results.retry, [p] { if (p) p->Retry(); });
+  Engine* engine = &e;
+  OnClick(results.home, [engine] {
+    engine->SetTimeScale(1);
+    engine->LoadScene(0);
+  });
+  Ref<Active_Level> al = active;
+  OnClick(results.next, [al] { if (al) al->NextLevel(); });
+  OnClick(panels.newMapClose, [al] { if (al) al->MapUnlcokCross(); });
+  if (auto* closer = panels.unlockPanel->GetComponent<NextRaceOnClose>()) {
+    Ref<NextRaceOnClose> c = closer;
+    OnClick(panels.unlockClose, [c] { if (c) c->Close(); });
+  }
+  Ref<LevelComplete_Controller> lcr = lc;
+  if (GameObject* rate = e.CreateObject("RateButtons", results.rateUs)) {
+    rate->AddComponent<RectTransform>()->Stretch();
+    OnClick(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 60, 170, 170))->gameObject(),
+            [lcr] { if (lcr) lcr->RateUsLoad(); });
+    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 60, 150, 150))->gameObject();
+    Ref<GameObject> prompt = results.rateUs;
+    OnClick(later, [prompt] { if (prompt) prompt->SetActive(false); });
+  }
+
+  // In-game toggles.
+  auto* toggles = hud.root->AddComponent<Toll_Controller>();
+  toggles->Soundon = hud.soundOn;
+  toggles->Soundoff = hud.soundOff;
+  toggles->vibarton = hud.vibrationOn;
+  toggles->vibartoff = hud.vibrationOff;
+  Ref<Toll_Controller> tc = toggles;
+  OnClick(hud.soundOn, [tc] { if (tc) tc->OnCheckSoundOnFunction(); });
+  OnClick(hud.soundOff, [tc] { if (tc) tc->OnCheckSoundOffFunction(); });
+  OnClick(hud.vibrationOn, [tc] { if (tc) tc->OncheckVibertOnFunction(); });
+  OnClick(hud.vibrationOff, [tc] { if (tc) tc->OncheckVibertOffFunction(); });
+
+  // Countdown sounds and music.
+  GameObject* sounds = e.CreateObject("StartSound");
+  auto* start = sounds->AddComponent<StartSound_Controller>();
+  for (int i = 0; i < 3; ++i) start->startSound.emplace_back(AddSound(e, sounds, "Start" + std::to_string(i), "beep"));
+  start->beepMergeSound = AddSound(e, sounds, "Merge", "whoosh");
+  start->beepSoundEnd = AddSound(e, sounds, "End", "beep_end");
+  GameObject* music = e.CreateObject("Music");
+  auto* bg = music->AddComponent<GamePlayBgSound_Controll>();
+  for (const char* tune : {"music_race1", "music_race2", "music_race3"})
+    bg->bgPlay.emplace_back(AddSound(e, music, tune, tune, true));
+  bg->endlessPlay = AddSound(e, music, "Endless", "music_endless", true);
+  e.CreateObject("SettingsLoader")->AddComponent<SettingsLoader>()->coinAudio = core.coinSound;
+
+  // The finish line at the target distance.
+  GameObject* finish = e.CreateObject("FinishLine");
+  auto* box = finish->AddComponent<BoxCollider2D>();
+  box->size = {1.5f, 400};
+  box->isTrigger = true;
+  finish->AddComponent<Rank_Count>();
+  GameObject* flag = e.CreateObject("FinishFlag");
+  auto* flagSprite = flag->AddComponent<SpriteRenderer>();
+  flagSprite->sprite = "Finish_Flag";
+  flagSprite->size = {3, 3};
+  finish->AddComponent<FinishLineMarker>()->flag = flag;
+
+  // The race: the player's car now, the rivals after play.
+  GameObject* race = e.CreateObject("RaceController");
+  race->localPosition = {0, 2.2f, 0};
+  auto* mp = race->AddComponent<MultiPlayer_Controller>();
+  mp->cars = AllCarTemplates();
+  mp->aiCars = RivalTemplates(1);
+  mp->aiCars2 = RivalTemplates(2);
+  mp->racing_Set = NameTagTemplate();
+  mp->Number = hud.countdown;
+  mp->number_Sprite = {"Count_3", "Count_2", "Count_1", "Count_Go"};
+  mp->gameplayUi = hud.root;
+  mp->MainMenuUi = pre.root;
+  mp->PlayBtn = pre.playButton;
+  mp->carComing = AddSound(e, race, "CarComing", "car_arrive");
+  Ref<MultiPlayer_Controller> mpr = mp;
+  OnClick(pre.playButton, [mpr] { if (mpr) mpr->StartGame(); });
+  hud.root->SetActive(false);
+
+  // The developer's jump-to-map actions, behind a key combination.
+  GameObject* dev = ui::Group(e, canvas, "DeveloperPanel", ui::At(0.5f, 0.5f, 0, -300, 1600, 140));
+  Ref<Switch_GamePlay> swr = sw;
+  const std::pair<const char*, void (Switch_GamePlay::*)()> jumps[] = {
+      {"Map2", &Switch_GamePlay::Map2}, {"Map3", &Switch_GamePlay::Map3}, {"map4", &Switch_GamePlay::map4},
+      {"map5", &Switch_GamePlay::map5}, {"Map6", &Switch_GamePlay::Map6}, {"map7", &Switch_GamePlay::map7},
+      {"map8", &Switch_GamePlay::map8}, {"map9", &Switch_GamePlay::map9}};
+  float x = -700;
+  int mapNumber = 2;
+  for (auto& [name, action] : jumps) {
+    std::string icon = std::string("MapIcon_") + std::array<const char*, 9>{"City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"}[static_cast<std::size_t>(mapNumber - 1)];
+    auto act = action;
+    OnClick(ui::PictureButton(e, dev, std::string("Dev_") + name, icon, ui::At(0.5f, 0.5f, x, 0, 130, 130))->gameObject(),
+            [swr, act] { if (swr) (swr.get()->*act)(); });
+    x += 200;
+    ++mapNumber;
+  }
+  dev->SetActive(false);
+  e.CreateObject("DeveloperKeys")->AddComponent<DeveloperPanelToggle>()->panel = dev;
+}
+
+}  // namespace bb

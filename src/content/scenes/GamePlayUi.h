@@ -1,0 +1,100 @@
+// The user interface of the gameplay scenes, built in pieces. Each piece
+// returns the objects the scene's components need.
+#pragma once
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+class Button;
+class Image;
+class Slider;
+class Text;
+class CarInput;
+class SpeedMeter_Controller;
+
+// The in-race controls and gauges.
+struct Hud {
+  GameObject* root = nullptr;     // shown once the race starts ("gameplayUi")
+  std::vector<GameObject*> controls;  // hidden at the finish and during the countdown
+  Text* distance = nullptr;
+  Text* target = nullptr;
+  Text* coins = nullptr;
+  Text* runCoins = nullptr;
+  Slider* distanceBar = nullptr;
+  Button* jump = nullptr;
+  GameObject* gas = nullptr;
+  GameObject* brake = nullptr;
+  GameObject* horn = nullptr;
+  GameObject* needle = nullptr;
+  CarInput* pedals = nullptr;
+  SpeedMeter_Controller* gauge = nullptr;
+  GameObject* pauseButton = nullptr;
+  GameObject* soundOn = nullptr;
+  GameObject* soundOff = nullptr;
+  GameObject* vibrationOn = nullptr;
+  GameObject* vibrationOff = nullptr;
+  GameObject* divisionPanel = nullptr;
+  Image* countdown = nullptr;
+};
+Hud BuildHud(Engine& e, GameObject* canvas);
+
+}  // namespace bb
+
+namespace bb {
+
+class Connecting_Serever;
+class Connected_Player;
+class LevelComplete_Controller;
+class MapUnlock_Division;
+class Pause;
+class Star_Controller;
+
+// The pre-race panel: match-making and the big play button.
+struct PreRace {
+  GameObject* root = nullptr;  // "MainMenuUi"
+  GameObject* playButton = nullptr;
+  Connected_Player* players = nullptr;
+};
+PreRace BuildPreRace(Engine& e, GameObject* canvas);
+
+// The results panel ("Win_menu") with ranking rows, stars, coins and buttons.
+struct Results {
+  GameObject* root = nullptr;
+  std::vector<Text*> names, times;
+  std::vector<Image*> flags;
+  std::vector<GameObject*> effects;  // three celebration effects
+  GameObject* coinPanel = nullptr;
+  Text* coinText = nullptr;
+  std::vector<GameObject*> buttons;
+  GameObject* next = nullptr;
+  GameObject* retry = nullptr;
+  GameObject* home = nullptr;
+  std::vector<GameObject*> offers;
+  GameObject* levelStrip = nullptr;
+  GameObject* rateUs = nullptr;
+  Star_Controller* stars = nullptr;
+};
+Results BuildResults(Engine& e, GameObject* canvas);
+
+// The pause menu, the new-map pop-up and the unlock progress panel.
+struct Panels {
+  GameObject* pauseMenu = nullptr;
+  GameObject* resume = nullptr;
+  GameObject* retry = nullptr;
+  GameObject* exit = nullptr;
+  GameObject* newMap = nullptr;
+  GameObject* newMapClose = nullptr;
+  GameObject* newMapIcon = nullptr;
+  GameObject* unlockPanel = nullptr;
+  GameObject* unlockClose = nullptr;
+};
+Panels BuildPanels(Engine& e, GameObject* canvas);
+
+// The division progress panel: four panels of 3, 4, 5 and 6 markers.
+MapUnlock_Division* BuildDivisionPanel(Engine& e, GameObject* parent);
+
+}  // namespace bb

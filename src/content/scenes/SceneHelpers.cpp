@@ -1,0 +1,90 @@
+#include "content/scenes/SceneHelpers.h"
+
+#include <string>
+
+#include "game/driving/LevelComplete_Controller.h"
+#include "game/driving/Star_Controller.h"
+#include "game/race/Connected_Player.h"
+#include "game/race/Rank_Count.h"
+#include "game/save/Keys.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+void MatchCards::Update() {
+  const int numbers[3] = {Prefs().GetInt(keys::player, 0), Connected_Player::nameCountai1, Connected_Player::nameCountai2};
+  for (std::size_t i = 0; i < names.size() && i < 3; ++i)
+    if (names[i]) names[i]->text = "Player" + std::to_string(numbers[i]);
+  const int flagIndex[2] = {Connected_Player::flag_CountValue1, Connected_Player::flag_CountValue2};
+  for (std::size_t i = 0; i < flags.size() && i < 2; ++i)
+    if (flags[i] && flagIndex[i] >= 0 && flagIndex[i] < static_cast<int>(flagSprites.size()))
+      flags[i]->sprite = flagSprites[static_cast<std::size_t>(flagIndex[i])];
+}
+
+void FinishLineMarker::Update() {
+  if (placed_ || !Switch_GamePlay::instance || Switch_GamePlay::instance->carDistance <= 0) return;
+  placed_ = true;
+  float x = static_cast<float>(Switch_GamePlay::instance->carDistance);
+  gameObject()->SetPosition({x, 0, 0});
+  if (flag) {
+    RaycastHit2D hit = engine().physics().Raycast({x + 1.5f, 200}, {0, -1}, 400);
+    float y = hit.collider ? hit.point.y : 0.0f;
+    flag->SetPosition({x + 1.5f, y + 1.6f, 0.2f});
+  }
+}
+
+void ResultsFlow::Awake() {
+  // Only the stars won are revealed, one by one.
+  if (!stars) return;
+  stars->Star.clear();
+  for (int i = 0; i < Rank_Count::StarCount && i < static_cast<int>(wonStars.size()); ++i)
+    stars->Star.push_back(wonStars[static_cast<std::size_t>(i)]);
+}
+
+void ResultsFlow::OnEnable() {
+  Invoke([] {
+    if (LevelComplete_Controller::instance) LevelComplete_Controller::instance->OnCheckRateLevelComplete();
+  }, 2.6, "RatePrompt");
+}
+
+void DeveloperPanelToggle::Update() {
+  Input& in = engine().input();
+  if (panel && in.GetKey(InputKey::Up) && in.GetKey(InputKey::Down) && in.GetKeyDown(InputKey::Enter))
+    panel->SetActive(!panel->activeSelf());
+}
+
+void NextRaceOnClose::Close() {
+  Prefs().SetInt(keys::isLoadGamePlay, 1);
+  engine().SetTimeScale(1);
+  engine().LoadScene(engine().ActiveSceneName());
+}
+
+}  // namespace bb
+
+#include "game/driving/BubbleLoad.h"
+#include "game/driving/GameManager.h"
+#include "game/race/MultiPlayer_Controller.h"
+
+namespace bb {
+
+void LoadSceneAfter::Start() {
+  std::string name = scene;
+  Engine* e = &engine();
+  Invoke([e, name] { e->LoadScene(name); }, seconds, "LoadScene");
+}
+
+Routine TestDriveStarter::Begin() {
+  if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
+  if (BubbleLoad::instance) BubbleLoad::instance->OnCheckUiObjecteEnable();
+  // After the gameplay manager has taken its (absent) track's distance.
+  co_await EndOfFrame();
+  co_await NextFrame();
+  if (GameObject* gm = engine().FindWithTag("GameManager"))
+    if (auto* m = gm->GetComponent<GameManager>()) m->targetDistance = targetDistance;
+}
+
+}  // namespace bb

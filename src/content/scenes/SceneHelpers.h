@@ -1,0 +1,83 @@
+// Small components the gameplay scene's author adds to glue the screen
+// together: filling the match cards, placing the finish line, picking the
+// stars to reveal, the developer panel's key combination.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class Image;
+class Text;
+class Star_Controller;
+
+// Writes the drawn player numbers and flags onto the match-making cards.
+class MatchCards : public Component {
+ public:
+  std::vector<Ref<Text>> names;   // player, rival 1, rival 2
+  std::vector<Ref<Image>> flags;  // rival 1, rival 2
+  std::vector<std::string> flagSprites;
+  void Update() override;
+};
+
+// Moves the finish line (and its flag) to the level's target distance.
+class FinishLineMarker : public Component {
+ public:
+  Ref<GameObject> flag;
+  void Update() override;
+
+ private:
+  bool placed_ = false;
+};
+
+// On the results panel: reveals as many stars as were won, and offers the
+// rating prompt a moment after the panel opens.
+class ResultsFlow : public Component {
+ public:
+  Ref<Star_Controller> stars;
+  std::vector<Ref<GameObject>> wonStars;  // the three filled stars
+  void Awake() override;
+  void OnEnable() override;
+};
+
+// Shows a hidden panel while Up and Down are held and Enter is pressed
+// (a parent's or developer's combination, not a child's).
+class DeveloperPanelToggle : public Component {
+ public:
+  Ref<GameObject> panel;
+  void Update() override;
+};
+
+// Stand-in for the unlock progress panel: its close starts the next race.
+class NextRaceOnClose : public Component {
+ public:
+  void Close();
+};
+
+}  // namespace bb
+
+namespace bb {
+
+// Loads a scene after a pause (the splash's hand-over).
+class LoadSceneAfter : public Component {
+ public:
+  std::string scene;
+  double seconds = 2;
+  void Start() override;
+};
+
+// The test scene's stand-in for the race: the pedals work at once and the
+// finish is at a fixed distance.
+class TestDriveStarter : public Component {
+ public:
+  int targetDistance = 400;
+  void Start() override { StartRoutine(Begin()); }
+
+ private:
+  Routine Begin();
+};
+
+}  // namespace bb

@@ -1,0 +1,62 @@
+#include "game/app/AppMain.h"
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "content/GameContent.h"
+#include "game/app/Autoplay.h"
+#include "game/app/CommandLine.h"
+#include "game/app/StartupDefaults.h"
+#include "platform/AppLoop.h"
+#include "platform/AudioDevice.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+int AppMain(const std::vector<std::string>& args) {
+  std::string error;
+  auto cl = ParseCommandLine(args, error);
+  if (!cl) {
+    std::fprintf(stderr, "beepbeep: %s\n%s", error.c_str(), UsageText());
+    return 2;
+  }
+  if (cl->help) {
+    std::printf("Beep Beep Road: a driving game for small children.\n%s", UsageText());
+    return 0;
+  }
+
+  std::filesystem::path dir = cl->dataDir.empty() ? SettingsStore::DefaultDirectory() : std::filesystem::path(cl->dataDir);
+  EngineOptions options;
+  options.settingsFile = dir / "settings.json";
+  options.seed = cl->seeded ? cl->seed : static_cast<std::uint32_t>(std::random_device{}());
+  Engine engine(options);
+
+  // Headless runs are silent; a window plays sound when a device is there.
+  std::unique_ptr<AudioDevice> device = cl->headless ? nullptr : AudioDevice::Open();
+  std::unique_ptr<SoundBank> bank = LoadSounds(engine, device.get());
+
+  RegisterGame(engine);
+  std::string first = cl->scene.empty() ? engine.SceneName(0) : cl->scene;
+  if (engine.SceneIndex(first) < 0) {
+    std::fprintf(stderr, "beepbeep: no scene named \"%s\"\n", first.c_str());
+    return 2;
+  }
+  ApplyStartupDefaults(engine.prefs());
+  engine.LoadSceneNow(first);
+  std::unique_ptr<Autoplay> autoplay;
+  if (cl->autoplay) autoplay = std::make_unique<Autoplay>(engine);
+
+  RunOptions run;
+  run.headless = cl->headless;
+  run.seconds = cl->seconds;
+  run.screenshotPath = cl->screenshotPath;
+  run.screenshotAt = cl->screenshotAt;
+  int code = RunGame(engine, run, GamePicture);
+  engine.prefs().Save();
+  return code;
+}
+
+}  // namespace bb

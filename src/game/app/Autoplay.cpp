@@ -1,0 +1,84 @@
+#include "game/app/Autoplay.h"
+
+#include "game/driving/CarController.h"
+#include "game/race/MultiPlayer_Controller.h"
+#include "platform/Engine.h"
+#include "platform/Harness.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+namespace {
+bool Tappable(GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  if (auto* b = o->GetComponent<Button>()) return b->interactable;
+  return true;
+}
+}  // namespace
+
+Autoplay::Autoplay(Engine& engine) {
+  GameObject* o = engine.CreateObject("Autoplay");
+  engine.DontDestroyOnLoad(o);
+  o->AddComponent<AutoplayDriver>();
+}
+
+void AutoplayDriver::Press(const std::string& name) {
+  GameObject* o = engine().Find(name);
+  Vec2 p;
+  if (!o || !LayoutPointOf(engine(), *o, p)) return;
+  tapPointer_ = nextId_++;
+  tapPos_ = p;
+  engine().input().QueuePointer({RawPointer::Down, tapPointer_, p});
+  ++taps;
+}
+
+void AutoplayDriver::ReleaseGas() {
+  if (gasPointer_ < 0) return;
+  engine().input().QueuePointer({RawPointer::Up, gasPointer_, {}});
+  gasPointer_ = -1;
+}
+
+void AutoplayDriver::Update() {
+  Engine& e = engine();
+  double now = time().realtimeSinceStartup();
+  // A tap lasts one frame.
+  if (tapPointer_ >= 0) {
+    e.input().QueuePointer({RawPointer::Up, tapPointer_, tapPos_});
+    tapPointer_ = -1;
+    return;
+  }
+  // Gas: held while the pedal is there and the race is on.
+  GameObject* gas = e.Find(gasPedal);
+  bool raceOn = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace;
+  if (gas && raceOn && gasPointer_ < 0) {
+    Vec2 p;
+    if (LayoutPointOf(e, *gas, p)) {
+      gasPointer_ = nextId_++;
+      e.input().QueuePointer({RawPointer::Down, gasPointer_, p});
+    }
+  } else if ((!gas || !raceOn) && gasPointer_ >= 0) {
+    ReleaseGas();
+  }
+  // Stuck with the gas held: jump.
+  CarController* car = MultiPlayer_Controller::instance ? MultiPlayer_Controller::instance->playerCar.get() : nullptr;
+  if (car && gasPointer_ >= 0 && car->speed < 1.0f) {
+    if (stuckSince_ < 0) stuckSince_ = now;
+    if (now - stuckSince_ > 2 && Tappable(e.Find(jumpButton))) {
+      Press(jumpButton);
+      stuckSince_ = -1;
+      return;
+    }
+  } else {
+    stuckSince_ = -1;
+  }
+  // Buttons, at a child's pace.
+  if (now < nextTapAt_) return;
+  for (const std::string& name : tapOrder)
+    if (Tappable(e.Find(name))) {
+      Press(name);
+      nextTapAt_ = now + 1.0;
+      return;
+    }
+}
+
+}  // namespace bb

@@ -1,0 +1,40 @@
+// A simple driver that plays as a child would, through the same taps and
+// pedals: it presses play, holds the gas, jumps when stuck and taps the
+// results' and pop-ups' buttons. For demos, soak runs and benchmarks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class AutoplayDriver : public Component {
+ public:
+  // Buttons tapped when shown, in order of preference.
+  std::vector<std::string> tapOrder = {"PlayButton", "NewMapClose", "UnlockClose", "NextButton", "MaybeLater"};
+  std::string gasPedal = "GasPedal";
+  std::string jumpButton = "Jump";
+  int taps = 0;
+
+  void Update() override;
+
+ private:
+  void Press(const std::string& name);
+  void ReleaseGas();
+  long long gasPointer_ = -1;
+  double nextTapAt_ = 0;
+  double stuckSince_ = -1;
+  long long nextId_ = 9000;
+  long long tapPointer_ = -1;
+  Vec2 tapPos_;
+};
+
+// Puts the driver into the running game (it survives scene loads).
+class Autoplay {
+ public:
+  explicit Autoplay(Engine& engine);
+};
+
+}  // namespace bb

@@ -1,0 +1,67 @@
+#include "game/app/Sound_Setting.h"
+
+#include "game/app/UiBgSound_Controll.h"
+#include "game/save/Keys.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+namespace {
+void Show(const Ref<GameObject>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void Sound_Setting::Start() {
+  int click = Prefs().GetInt(keys::ClickSound, 0);
+  engine().SetMasterVolume(static_cast<float>(click));
+  ShowSound(click == 1);
+  ShowMusic(Prefs().GetInt(keys::Music, 0) == 1);
+}
+
+void Sound_Setting::ShowSound(bool on) {
+  Show(soundonbtn, !on);
+  Show(soundoffbtn, on);
+  Show(soundOffIcon, !on);
+  Show(soundOnIcon, on);
+}
+
+void Sound_Setting::ShowMusic(bool on) {
+  Show(musicoffbtn, on);
+  Show(musiconbtn, !on);
+  Show(musicOffIcon, !on);
+  Show(musicOnIcon, on);
+}
+
+void Sound_Setting::ApplyMusic() {
+  if (UiBgSound_Controll::instance) UiBgSound_Controll::instance->OnCheckSoundPlay();
+}
+
+void Sound_Setting::OnCheckSoundPlay() {
+  Prefs().SetInt(keys::ClickSound, 1);
+  engine().SetMasterVolume(1);
+  ShowSound(true);
+  ApplyMusic();
+}
+
+void Sound_Setting::OnCheckSoundStop() {
+  Prefs().SetInt(keys::ClickSound, 0);
+  engine().SetMasterVolume(0);
+  ShowSound(false);
+  ApplyMusic();
+}
+
+void Sound_Setting::OnCheckMusicPlay() {
+  Prefs().SetInt(keys::Music, 1);
+  ShowMusic(true);
+  ApplyMusic();
+}
+
+void Sound_Setting::OnCheckMusicStop() {
+  Prefs().SetInt(keys::Music, 0);
+  ShowMusic(false);
+  ApplyMusic();
+}
+
+}  // namespace bb

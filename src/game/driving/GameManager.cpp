@@ -1,0 +1,152 @@
+#include "game/driving/GameManager.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/driving/BubbleLoad.h"
+#include "game/driving/CarController.h"
+#include "game/driving/SmoothFollow2D.h"
+#include "game/save/Keys.h"
+#include "game/tracks/Active_Level.h"
+#include "game/tracks/Map_Selection.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Particles.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+void GameManager::Start() { StartRoutine(StartRoutineSteps()); }
+
+Routine GameManager::StartRoutineSteps() {
+  if (DistanceTXT) DistanceTXT->text = "0";
+  IsFinish = false;
+  engine().time().targetFrameRate = 60;
+  Coins = Prefs().GetInt(keys::Coins, 0);
+  co_await EndOfFrame();
+  player = engine().FindWithTag("Car");
+  Started = true;
+  if (Switch_GamePlay::instance) targetDistance = Switch_GamePlay::instance->carDistance;
+  co_await WaitSeconds(5);
+  if (player)
+    if (auto* car = player->GetComponent<CarController>(); car && car->wheelParticle)
+      car->wheelParticle->startColor = groundColor;
+  StartRoutine(ScoreUpdater());
+}
+
+Routine GameManager::ScoreUpdater() {
+  while (!SmoothFollow2D::isGameOver) {
+    if (Started && player) {
+      float x = player->position().x;
+      if (x >= DistanceTemp) {
+        if (DistanceTXT) DistanceTXT->text = std::to_string(static_cast<int>(std::floor(x)));
+        DistanceTemp = x;
+        if (DitanceSlider) DitanceSlider->SetValue(x);
+      }
+      DistanceCount = static_cast<int>(DistanceTemp);
+    }
+    co_await WaitSeconds(0.01);
+  }
+}
+
+void GameManager::AddCoin(int value) {
+  if (coinSound) coinSound->Play();
+  Coins += value;
+  if (CoinTXT) CoinTXT->text = std::to_string(Coins);
+  Prefs().SetInt(keys::Coins, Coins);
+}
+
+void GameManager::AddFuel(int) {
+  if (coinSound) coinSound->Play();
+}
+
+float GameManager::PlayerX() const {
+  if (player) return player->position().x;
+  GameObject* car = engine().FindWithTag("Car");
+  return car ? car->position().x : 0.0f;
+}
+
+void GameManager::StoreBestDistance() {
+  Prefs().SetInt(keys::BestDistance(engine().ActiveSceneIndex() - 1), static_cast<int>(std::ceil(PlayerX())));
+}
+
+void GameManager::LevelFinishCheckPoint() {
+  if (IsEndless) return;
+  float x = PlayerX();
+  bool mainPage = engine().ActiveSceneName() == "Main_Page";
+  GameObject* carObject = player ? player.get() : engine().FindWithTag("Car");
+  auto* car = carObject ? carObject->GetComponent<CarController>() : nullptr;
+  // Braking at the target.
+  if (x >= static_cast<float>(targetDistance) && !mainPage && !IsFinish) {
+    if (BubbleLoad::instance) BubbleLoad::instance->StartRoutine(BubbleLoad::instance->pointLoadBubble());
+    brakeSoundPlay();
+    if (car) {
+      car->maxSpeed = 0;
+      car->motorPower = 0;
+    }
+  }
+  // The main page's demonstration car starts over.
+  if (x >= static_cast<float>(targetDistance) + 6 && mainPage) {
+    engine().LoadScene("Main_Page");
+    return;
+  }
+  // Finish, 6 units on.
+  if (x >= static_cast<float>(targetDistance) + 6 && !IsFinish) {
+    if (car && car->wheelParticle) car->wheelParticle->gameObject()->SetActive(false);
+    if (car && car->smoke) car->smoke->gameObject()->SetActive(false);
+    SmoothFollow2D::isGameOver = true;
+    StoreBestDistance();
+    IsFinish = true;
+    if (car && car->EngineSoundS) car->EngineSoundS->SetVolume(0);
+    crowdPlay();
+    if (Prefs().GetInt(keys::SelectedTry, 0) == 1 && nextLevelButton) nextLevelButton->SetActive(false);
+  }
+}
+
+void GameManager::brakeSoundPlay() {
+  if (!isBrake) return;
+  isBrake = false;
+  if (Active_Level::instance && Active_Level::instance->brakeSound) Active_Level::instance->brakeSound->Play();
+}
+
+void GameManager::crowdPlay() {
+  if (!isCrowd) return;
+  isCrowd = false;
+  if (crowd) crowd->Play();
+}
+
+void GameManager::StartDead() {
+  if (GameObject* carObject = engine().FindWithTag("Car"))
+    if (auto* car = carObject->GetComponent<CarController>(); car && car->EngineSoundS) car->EngineSoundS->SetVolume(0);
+  StartRoutine(Dead());
+}
+
+Routine GameManager::Dead() {
+  co_await WaitSeconds(3);
+  if (isDead) {
+    StoreBestDistance();
+    engine().SetTimeScale(0);
+  }
+}
+
+void GameManager::StartFuelFinish() { StartRoutine(DeadFuel()); }
+
+Routine GameManager::DeadFuel() {
+  co_await WaitSeconds(3);
+  if (fuelFinished) engine().SetTimeScale(0);
+}
+
+void GameManager::LoadOutOfFuelData() {
+  int m = Map_Selection::instance ? Map_Selection::instance->getDistanceValue : Prefs().GetInt(keys::SelectedMap, 1);
+  std::string key = keys::DistanceCount(m);
+  if (DistanceCount > Prefs().GetInt(key, 0)) Prefs().SetInt(key, DistanceCount);
+  int stored = Prefs().GetInt(key, 0);
+  if (stored > MapSetDistance_Controller::count) {
+    MapSetDistance_Controller::count = stored;
+    Prefs().SetInt(keys::BigDistance, MapSetDistance_Controller::count);
+  }
+}
+
+}  // namespace bb

@@ -1,0 +1,42 @@
+#include "game/tracks/Active_Level.h"
+
+#include "game/app/Sound_Effect.h"
+#include "game/save/Keys.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "platform/Particles.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+void Active_Level::Awake() {
+  Prefs().SetInt(keys::watcAdd, 0);
+  instance = this;
+}
+
+void Active_Level::NextLevel() {
+  if (GameObject* sm = engine().Find("Sound_Manager"))
+    if (auto* fx = sm->GetComponent<Sound_Effect>()) fx->Click_SoundPlay();
+  if (Prefs().GetInt(keys::MapUnlocked, 0) == 1) {
+    if (NewMapUnlock) NewMapUnlock->SetActive(true);
+    if (Happy_Particle) Happy_Particle->Play();
+  } else if (percentagepanel) {
+    percentagepanel->SetActive(true);
+  }
+  if (RateUs) RateUs->SetActive(false);
+}
+
+void Active_Level::MapUnlcokCross() {
+  if (percentagepanel) percentagepanel->SetActive(true);
+  if (NewMapUnlock) NewMapUnlock->SetActive(false);
+}
+
+void Active_Level::PlayHorn() {
+  if (Horn) Horn->Play();
+}
+
+void Active_Level::StopHorn() {
+  if (Horn) Horn->Stop();
+}
+
+}  // namespace bb

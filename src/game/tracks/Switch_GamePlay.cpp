@@ -1,0 +1,113 @@
+#include "game/tracks/Switch_GamePlay.h"
+
+#include <array>
+#include <cstdio>
+
+#include "game/driving/GameManager.h"
+#include "game/save/Keys.h"
+#include "game/tracks/TerrianHandler.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+namespace {
+struct MapResources {
+  const char* handler;
+  const char* background;
+};
+// Resource paths per map number - 1, exactly as the resources are named.
+constexpr std::array<MapResources, 9> kMaps = {{
+    {"Terrian/Terrain_HandlerCity0", "BackGround/City_GamePlay"},
+    {"Terrian/Terrain_HandlerCandy1", "BackGround/Candy_GamePlay"},
+    {"Terrian/Terrain_HandlerBeach2", "BackGround/Beach_GamePlay"},
+    {"Terrian/Terrain_HandlerCountry3", "BackGround/Country_GamePlay"},
+    {"Terrian/Terrain_HandlerForest4", "BackGround/Forest_GamePlay"},
+    {"Terrian/Terrain_HandlerIcCream5", "BackGround/Ic_CreamGamePlay"},
+    {"Terrian/Terrain_HandlerMountain6", "BackGround/Mountain_GamePlay"},
+    {"Terrian/Terrain_HandlerRacing7", "BackGround/Racing_GamePlay"},
+    {"Terrian/Terrain_HandlerSnow8", "BackGround/Snow_GamePlay"},
+}};
+}  // namespace
+
+void Switch_GamePlay::Awake() { instance = this; }
+
+void Switch_GamePlay::Start() {
+  playerLose = true;
+  if (Prefs().GetInt(keys::SelectedMap, 0) == 0) Prefs().SetInt(keys::SelectedMap, 1);
+  GameManager::IsEndless = false;
+  OnCheckLoadGamePlay();
+  MapCount = Prefs().GetInt(keys::SelectedMap, 1) - 1;
+}
+
+void Switch_GamePlay::OnCheckLoadGamePlay() {
+  if (Prefs().GetInt(keys::RandomLevel, 0) == 0) {
+    loadResoucesData();
+    return;
+  }
+  int map = random().Range(1, 8);  // Snow is never drawn
+  Prefs().SetInt(keys::SelectedMap, map);
+  loadResoucesData();
+  level = random().Range(0, 4);
+  // The handler reads its level key when it starts, which is after this write.
+  Prefs().SetInt(keys::SelectedLevelMap(map), level);
+}
+
+void Switch_GamePlay::loadResoucesData() {
+  int m = Prefs().GetInt(keys::SelectedMap, 1);
+  if (m < 1 || m > 9) {
+    // Only the game writes this key, always 1..9; anything else is a damaged save.
+    std::fprintf(stderr, "[tracks] stored map %d is not a map; playing map 1\n", m);
+    m = 1;
+    Prefs().SetInt(keys::SelectedMap, 1);
+  }
+  const MapResources& r = kMaps[static_cast<std::size_t>(m - 1)];
+  Engine& e = engine();
+  if (m == 5) {
+    bg = e.Instantiate(e.LoadResource(r.background), {});
+    ob = e.Instantiate(e.LoadResource(r.handler), {});
+  } else {
+    ob = e.Instantiate(e.LoadResource(r.handler), {});
+    bg = e.Instantiate(e.LoadResource(r.background), {});
+  }
+  if (ob) {
+    ob->SetPosition({0, 0, 0});
+    ob->SetActive(true);
+  }
+  if (bg) {
+    bg->SetActive(true);
+    bg->SetParent(parentobj.get(), false);
+    std::size_t i = static_cast<std::size_t>(m - 1);
+    if (i < BgPosition.size()) bg->localPosition = BgPosition[i];
+    bg->localScale = {1, 1, 1};
+  }
+}
+
+void Switch_GamePlay::OnCheckLoadLevelUp() {
+  if (MapCount < 0 || MapCount > 8 || !ob) return;
+  // Only the family member of the built map takes the event.
+  if (auto* handler = ob->GetComponent<TerrianHandler>(); handler && handler->MapNumber() == MapCount + 1)
+    handler->OnCheckLoadLevelwin();
+}
+
+void Switch_GamePlay::Jump(int map, int newMap, int selectLevel, int levelsHold) {
+  SettingsStore& s = Prefs();
+  s.SetInt(keys::SelectedMap, map);
+  if (newMap >= 0) s.SetInt(keys::NewMap, newMap);
+  s.SetInt(keys::SelectLevel, selectLevel);
+  s.SetInt(keys::LevelsHold, levelsHold);
+  s.SetInt(keys::MapUnlocked, 1);
+  engine().LoadSceneAsync(engine().ActiveSceneName());
+}
+
+// The developer's jump-to-map actions (-1: "NewMap" not written).
+void Switch_GamePlay::Map2() { Jump(2, 1, 3, 3); }
+void Switch_GamePlay::Map3() { Jump(3, 2, 7, 4); }
+void Switch_GamePlay::map4() { Jump(4, 3, 12, 5); }
+void Switch_GamePlay::map5() { Jump(5, -1, 29, 5); }
+void Switch_GamePlay::Map6() { Jump(6, 5, 24, 6); }
+void Switch_GamePlay::map7() { Jump(7, -1, 41, 5); }
+void Switch_GamePlay::map8() { Jump(8, -1, 53, 5); }
+void Switch_GamePlay::map9() { Jump(9, -1, 50, 2); }
+
+}  // namespace bb

@@ -1,0 +1,49 @@
+// Assembles the track of a career gameplay scene from the chosen map's
+// terrain handler and background, and forwards finish-line crossings to it.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class Slider;
+class Text;
+
+class Switch_GamePlay : public Component {
+ public:
+  static inline Ref<Switch_GamePlay> instance;
+
+  std::vector<Vec3> BgPosition;
+  Ref<GameObject> parentobj;
+  int carDistance = 0;
+  int tempCoinAdd = 0;
+  bool playerLose = false;
+  int MapCount = 0;
+  int level = 0;
+  Ref<Slider> player_Distance;
+  Ref<Text> Distance_Text;
+  Ref<GameObject> ob;
+  Ref<GameObject> bg;
+
+  void OnCheckLoadGamePlay();
+  void loadResoucesData();
+  void OnCheckLoadLevelUp();
+  void Map2();
+  void Map3();
+  void map4();
+  void map5();
+  void Map6();
+  void map7();
+  void map8();
+  void map9();
+
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Jump(int map, int newMap, int selectLevel, int levelsHold);
+};
+
+}  // namespace bb

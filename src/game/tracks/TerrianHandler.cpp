@@ -1,0 +1,98 @@
+#include "game/tracks/TerrianHandler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/race/Rank_Count.h"
+#include "game/save/Keys.h"
+#include "game/tracks/CareerSequence.h"
+#include "game/tracks/MapUnlock_Division.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+namespace {
+void Show(std::vector<Ref<GameObject>>& list, std::size_t i, bool on) {
+  if (i < list.size() && list[i]) list[i]->SetActive(on);
+}
+}  // namespace
+
+std::string TerrianHandler::LevelKey() const { return keys::SelectedLevelMap(MapNumber()); }
+
+int TerrianHandler::ShownLevel(int stored) const {
+  int count = static_cast<int>(std::min({Levels.size(), terrianParts.size(), coinspawner.size(), LevelDistance.size()}));
+  if (count == 0) return -1;
+  return std::clamp(stored, 0, count - 1);
+}
+
+void TerrianHandler::Start() {
+  if (Switch_GamePlay::instance) {
+    distance = Switch_GamePlay::instance->Distance_Text;
+    DitanceSlider = Switch_GamePlay::instance->player_Distance;
+  }
+  OnCheckLoadLevel();
+  isLevelUp = true;
+}
+
+void TerrianHandler::OnCheckLoadLevel() {
+  for (std::size_t i = 0; i < Levels.size(); ++i) {
+    Show(Levels, i, false);
+    Show(terrianParts, i, false);
+    Show(coinspawner, i, false);
+  }
+  int L = ShownLevel(Prefs().GetInt(LevelKey(), 0));
+  if (L < 0) return;
+  auto i = static_cast<std::size_t>(L);
+  Show(Levels, i, true);
+  Show(terrianParts, i, true);
+  Show(coinspawner, i, true);
+  targetDistance = LevelDistance[i];
+  if (DitanceSlider) DitanceSlider->maxValue = static_cast<float>(targetDistance);
+  if (Switch_GamePlay::instance) Switch_GamePlay::instance->carDistance = targetDistance;
+  if (distance) distance->text = std::to_string(targetDistance);
+}
+
+void TerrianHandler::OnCheckLoadLevelwin() {
+  if (Rank_Count::StarCount == 3) {
+    if (!isLevelUp) return;
+    OnCheckLoadGamePlaySequence();
+    Prefs().SetInt(LevelKey(), Prefs().GetInt(LevelKey(), 0) + 1);
+    isLevelUp = false;
+  } else if (Switch_GamePlay::instance && Switch_GamePlay::instance->playerLose) {
+    OnCheckLoadGamePlaySequence();
+    Switch_GamePlay::instance->playerLose = false;
+  }
+}
+
+void TerrianHandler::OnCheckLoadGamePlaySequence() {
+  int level = Prefs().GetInt(LevelKey(), 0);
+  if (level < 0 || level > 5) return;  // a map whose levels were all won has no step
+  const SequenceStep& s = CareerSteps(MapNumber())[static_cast<std::size_t>(level)];
+  SettingsStore& p = Prefs();
+  p.SetInt(keys::SelectLevel, s.selectLevel);
+  p.SetInt(keys::LevelsHold, s.levelsHold);
+  if (s.nextMap != 0) p.SetInt(keys::SelectedMap, s.nextMap);
+  if (s.division1 != 0) p.SetInt(keys::Division1, s.division1);
+  if (s.mapCount != 0) p.SetInt(keys::MapCount, s.mapCount);
+  if (s.newMap >= 0) p.SetInt(keys::NewMap, s.newMap);
+  if (s.mapUnlocked >= 0) p.SetInt(keys::MapUnlocked, s.mapUnlocked);
+  if (s.last) {
+    p.SetInt(keys::RandomLevel, 1);
+    p.SetInt(keys::AllMap, 1);
+    p.SetInt(keys::AllLevel, 1);
+  }
+  MapUnlock_Division* panel = MapUnlock_Division::instance.get();
+  if (!panel) return;
+  switch (s.panel) {
+    case 1: panel->OnCheckLevelDivision1(); break;
+    case 2: panel->OnCheckLevelDivision2(); break;
+    case 3: panel->OnCheckLevelDivision3(); break;
+    default: panel->OnCheckLevelDivision4(); break;
+  }
+  panel->OnCheckLevelDivisionLoad();
+}
+
+}  // namespace bb

@@ -1,0 +1,48 @@
+// The run loop: a window at real time, or headless frames on the virtual
+// clock; either may save a screenshot at a chosen moment.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Picture.h"
+
+namespace bb {
+
+class Engine;
+class GameObject;
+
+struct RunOptions {
+  bool headless = false;
+  double seconds = 0;  // 0: until quit
+  std::string screenshotPath;
+  double screenshotAt = 0;  // seconds of the run's unscaled clock
+};
+
+// Runs frames until the time is up or the game quits; 0 on a normal end,
+// 1 when a window was asked for and no display is available.
+int RunGame(Engine& engine, const RunOptions& options, std::function<Picture(const std::string&)> pictureSource);
+
+// The object whose collider lies under a layout point, on the world plane
+// z = 0 seen through the main camera; null if none. RunGame installs it as
+// engine.worldHitTest.
+GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos);
+
+// Screen shake for a vibration on the desktop: a few tenths of a world unit,
+// dying away over 0.3 s, then exactly zero.
+class CameraShake {
+ public:
+  static constexpr double kDuration = 0.3;
+  static constexpr float kAmplitude = 0.3f;
+  void Kick() { left_ = kDuration; }
+  // Advances by dt real seconds and returns the offset to apply now.
+  Vec2 Next(double dt);
+  bool Active() const { return left_ > 0; }
+
+ private:
+  double left_ = 0;
+  double phase_ = 0;
+};
+
+}  // namespace bb

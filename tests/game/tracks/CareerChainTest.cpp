@@ -1,0 +1,212 @@
+// The 54-race career chain, driven through the finish-line events of the
+// terrain handlers, on small stand-in handler templates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/scenes/GamePlayUi.h"
+#include "content/UiKit.h"
+#include "game/driving/GameManager.h"
+#include "game/race/Rank_Count.h"
+#include "game/save/Keys.h"
+#include "game/tracks/MapUnlock_Division.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "game/tracks/TerrianHandler.h"
+#include "platform/Harness.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+const char* kHandlerPaths[9] = {"Terrian/Terrain_HandlerCity0",    "Terrian/Terrain_HandlerCandy1",
+                                "Terrian/Terrain_HandlerBeach2",   "Terrian/Terrain_HandlerCountry3",
+                                "Terrian/Terrain_HandlerForest4",  "Terrian/Terrain_HandlerIcCream5",
+                                "Terrian/Terrain_HandlerMountain6", "Terrian/Terrain_HandlerRacing7",
+                                "Terrian/Terrain_HandlerSnow8"};
+const char* kBackgroundPaths[9] = {"BackGround/City_GamePlay",     "BackGround/Candy_GamePlay",
+                                   "BackGround/Beach_GamePlay",    "BackGround/Country_GamePlay",
+                                   "BackGround/Forest_GamePlay",   "BackGround/Ic_CreamGamePlay",
+                                   "BackGround/Mountain_GamePlay", "BackGround/Racing_GamePlay",
+                                   "BackGround/Snow_GamePlay"};
+
+template <int M>
+void AddHandler(GameObject& root) {
+  auto* h = root.AddComponent<TerrianHandlerOf<M>>();
+  for (int l = 0; l < 6; ++l) {
+    for (auto* list : {&h->Levels, &h->terrianParts, &h->coinspawner}) {
+      GameObject* o = root.engine().CreateObject("L" + std::to_string(l), &root);
+      o->SetActive(false);
+      list->emplace_back(o);
+    }
+    h->LevelDistance.push_back(300 + 100 * M + 10 * l);
+  }
+}
+
+struct ChainFixture : ::testing::Test {
+  Harness h;
+  void SetUp() override {
+    Engine& e = h.engine();
+    void (*builders[9])(GameObject&) = {AddHandler<1>, AddHandler<2>, AddHandler<3>, AddHandler<4>, AddHandler<5>,
+                                        AddHandler<6>, AddHandler<7>, AddHandler<8>, AddHandler<9>};
+    for (int m = 0; m < 9; ++m) {
+      e.RegisterResource(kHandlerPaths[m], builders[m]);
+      e.RegisterResource(kBackgroundPaths[m], [m](GameObject& root) { root.name = "Background" + std::to_string(m + 1); });
+    }
+    e.RegisterScene("Race", [](Engine& en) {
+      GameObject* canvas = ui::Canvas(en, "Canvas");
+      BuildDivisionPanel(en, canvas);
+      en.CreateObject("Switch")->AddComponent<Switch_GamePlay>();
+    });
+  }
+  // One race: the scene starts, then one car crosses the finish line.
+  void Race(bool playerWins) {
+    h.Load("Race");
+    h.Frames(1);
+    Rank_Count::StarCount = playerWins ? 3 : 1;
+    Switch_GamePlay::instance->OnCheckLoadLevelUp();
+  }
+  int Get(const std::string& k) { return h.engine().prefs().GetInt(k, 0); }
+  TerrianHandler* Handler() { return Switch_GamePlay::instance->ob->GetComponent<TerrianHandler>(); }
+  int LitMarkers() {
+    auto* d = MapUnlock_Division::instance.get();
+    int lit = 0;
+    for (auto* list : {&d->division3Level, &d->division4Level, &d->division5Level, &d->division6Level})
+      for (auto& m : *list) lit += m->activeSelf() ? 1 : 0;
+    return lit;
+  }
+  int ShownPanel() {
+    auto* d = MapUnlock_Division::instance.get();
+    for (std::size_t i = 0; i < d->level_Divided.size(); ++i)
+      if (d->level_Divided[i]->activeSelf()) return static_cast<int>(i) + 1;
+    return 0;
+  }
+};
+
+TEST_F(ChainFixture, WinningEveryRaceVisitsAll54StepsInOrder) {
+  // The order the career visits maps and levels when every race is won.
+  const std::vector<std::pair<int, int>> expected = {
+      {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {1, 3}, {2, 2}, {3, 0}, {3, 1}, {3, 2}, {1, 4}, {2, 3}, {4, 0}, {4, 1},
+      {4, 2}, {1, 5}, {3, 3}, {2, 4}, {5, 0}, {5, 1}, {5, 2}, {2, 5}, {3, 4}, {4, 3}, {6, 0}, {6, 1}, {6, 2}, {3, 5},
+      {4, 4}, {5, 3}, {7, 0}, {7, 1}, {7, 2}, {4, 5}, {5, 4}, {6, 3}, {8, 0}, {8, 1}, {8, 2}, {5, 5}, {6, 4}, {7, 3},
+      {9, 0}, {9, 1}, {9, 2}, {6, 5}, {7, 4}, {8, 3}, {9, 3}, {8, 4}, {9, 4}, {9, 5}, {7, 5}, {8, 5}};
+  const std::vector<int> opensAMap = {3, 7, 12, 18, 24, 30, 36, 42};
+  // Division panels: races 1-3 the 3-marker, 4-7 the 4-marker, 8-12 the 5-marker, then the 6-marker.
+  auto panelOf = [](int race) { return race <= 3 ? 1 : race <= 7 ? 2 : race <= 12 ? 3 : 4; };
+  const int icons[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9};  // 1-3, 4-7, 8-12, 13-18, then groups of six
+
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    auto [map, level] = expected[i];
+    int race = static_cast<int>(i) + 1;
+    ASSERT_EQ(Get(keys::SelectedMap), i == 0 ? 0 : map) << "race " << race;
+    Race(true);
+    ASSERT_EQ(Switch_GamePlay::instance->MapCount, map - 1) << "race " << race;
+    ASSERT_EQ(Handler()->MapNumber(), map);
+    EXPECT_EQ(Get(keys::SelectLevel), race);
+    EXPECT_EQ(Get(keys::SelectedLevelMap(map)), level + 1);
+    bool opened = std::find(opensAMap.begin(), opensAMap.end(), race) != opensAMap.end();
+    EXPECT_EQ(Get(keys::MapUnlocked), opened ? 1 : 0) << "race " << race;
+    EXPECT_EQ(ShownPanel(), panelOf(race)) << "race " << race;
+    // The last step turns random mode on before the panel would light: nothing lights.
+    EXPECT_EQ(LitMarkers(), race == 54 ? 0 : Get(keys::LevelsHold)) << "race " << race;
+    int group = race <= 3 ? 0 : race <= 7 ? 1 : race <= 12 ? 2 : race <= 18 ? 3 : 4 + (race - 19) / 6;
+    EXPECT_EQ(Get(keys::MapCount), icons[group]) << "race " << race;
+  }
+  EXPECT_EQ(Get(keys::RandomLevel), 1);
+  EXPECT_EQ(Get(keys::AllMap), 1);
+  EXPECT_EQ(Get(keys::AllLevel), 1);
+  EXPECT_EQ(Get(keys::NewMap), 9);
+}
+
+TEST_F(ChainFixture, AFreshCareerStoresTheFirstMapAndBuildsCity) {
+  GameManager::IsEndless = true;
+  h.Load("Race");
+  h.Frames(1);
+  EXPECT_EQ(Get(keys::SelectedMap), 1);
+  EXPECT_EQ(Handler()->MapNumber(), 1);
+  EXPECT_FALSE(GameManager::IsEndless);
+  EXPECT_EQ(Switch_GamePlay::instance->carDistance, 400);  // City level 0 of the stand-in table
+}
+
+TEST_F(ChainFixture, LosingCityLevelTwoStillOpensCandyAndCityComesBackLater) {
+  Race(true);
+  Race(true);
+  Race(false);  // City level 2 lost
+  EXPECT_EQ(Get(keys::NewMap), 1);
+  EXPECT_EQ(Get(keys::MapUnlocked), 1);
+  EXPECT_EQ(Get(keys::SelectedMap), 2);
+  EXPECT_EQ(Get(keys::SelectedLevelMap(1)), 2);
+  Race(true);  // Candy 0
+  Race(true);  // Candy 1 sends the career back to City
+  EXPECT_EQ(Get(keys::SelectedMap), 1);
+  Race(true);
+  EXPECT_EQ(Get(keys::SelectLevel), 3);  // City level 2 again
+}
+
+TEST_F(ChainFixture, LaterCrossingsOfTheSameRaceChangeNothing) {
+  // After a win the stars stay 3; after a loss they are 0 (rival first) or 2.
+  struct Case {
+    bool win;
+    std::vector<int> laterStars;
+    int levelKey;
+  };
+  for (const Case& c : {Case{true, {3, 3}, 1}, Case{false, {0, 2}, 0}}) {
+    h.engine().prefs().DeleteAll();
+    Race(c.win);
+    for (int stars : c.laterStars) {
+      Rank_Count::StarCount = stars;
+      Switch_GamePlay::instance->OnCheckLoadLevelUp();
+    }
+    EXPECT_EQ(Get(keys::SelectedLevelMap(1)), c.levelKey) << c.win;
+    EXPECT_EQ(Get(keys::SelectLevel), 1) << c.win;
+    EXPECT_EQ(Get(keys::Division1), 1) << c.win;
+  }
+}
+
+TEST_F(ChainFixture, TheFourMarkerPanelIsNotClearedAtStart) {
+  h.Load("Race");
+  h.Frames(1);
+  auto* d = MapUnlock_Division::instance.get();
+  d->division4Level[0]->SetActive(true);
+  d->division3Level[0]->SetActive(true);
+  d->OnCheckLevelClear();
+  EXPECT_TRUE(d->division4Level[0]->activeSelf());
+  EXPECT_FALSE(d->division3Level[0]->activeSelf());
+}
+
+TEST_F(ChainFixture, RandomModeDrawsMapsOneToEightAndShowsTheDrawnLevel) {
+  h.engine().prefs().SetInt(keys::RandomLevel, 1);
+  for (int i = 0; i < 40; ++i) {
+    h.engine().random().Seed(static_cast<std::uint32_t>(i));
+    h.Load("Race");
+    h.Frames(1);
+    int map = Get(keys::SelectedMap);
+    ASSERT_GE(map, 1);
+    ASSERT_LE(map, 8);
+    EXPECT_EQ(Switch_GamePlay::instance->MapCount, map - 1);
+    int level = Switch_GamePlay::instance->level;
+    EXPECT_EQ(Get(keys::SelectedLevelMap(map)), level);
+    EXPECT_EQ(Switch_GamePlay::instance->carDistance, 300 + 100 * map + 10 * level);
+    // The panel is neither switched nor lit in random mode.
+    Rank_Count::StarCount = 3;
+    int lit = LitMarkers();
+    Switch_GamePlay::instance->OnCheckLoadLevelUp();
+    EXPECT_EQ(LitMarkers(), lit);
+  }
+}
+
+TEST_F(ChainFixture, AMapWithAllLevelsWonShowsItsLastLevelAndAppliesNoStep) {
+  h.engine().prefs().SetInt(keys::SelectedMap, 3);
+  h.engine().prefs().SetInt(keys::SelectedLevelMap(3), 6);
+  h.engine().prefs().SetInt(keys::SelectLevel, 40);
+  Race(true);
+  EXPECT_EQ(Switch_GamePlay::instance->carDistance, 300 + 300 + 50);  // level 5 again
+  EXPECT_TRUE(Handler()->Levels[5]->activeSelf());
+  EXPECT_EQ(Get(keys::SelectLevel), 40);  // no step
+  EXPECT_EQ(Get(keys::SelectedMap), 3);
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,82 @@
+// The run loop, headless and in a window (on the dummy video driver): when
+// it stops, the screenshot it saves, and the camera shake of a vibration.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/AppLoop.h"
+#include "platform/Engine.h"
+#include "platform/PngWriter.h"
+#include "platform/Sprite.h"
+
+namespace bb {
+namespace {
+
+constexpr Color kSky = Color::Hex(0x203040);
+
+// Asks for a vibration on the third frame and notes the largest camera shake seen.
+struct Buzzer : Component {
+  Camera* camera = nullptr;
+  float biggestShake = 0;
+  void Update() override {
+    if (time().frameCount == 3) engine().Vibrate();
+    biggestShake = std::max(biggestShake, camera->shake.Length());
+  }
+};
+
+TEST(AppLoop, RunsStopOnTimeOrQuitAndSaveTheScreenshot) {
+  for (bool headless : {true, false}) {  // the window runs on the dummy video driver
+    SCOPED_TRACE(headless ? "headless" : "window");
+    Engine engine;
+    GameObject* cam = engine.CreateObject("Main Camera");
+    cam->localPosition = {0, 0, -15};
+    auto* camera = cam->AddComponent<Camera>();
+    camera->background = kSky;
+    const std::string path = (std::filesystem::temp_directory_path() / "scenedraw-shot.png").string();
+    std::filesystem::remove(path);
+    RunOptions o;
+    o.headless = headless;
+    o.seconds = 0.5;
+    o.screenshotPath = path;
+    o.screenshotAt = 0.25;
+    auto* buzzer = cam->AddComponent<Buzzer>();
+    buzzer->camera = camera;
+    EXPECT_EQ(RunGame(engine, o, [](const std::string&) { return Picture{}; }), 0);
+    EXPECT_GE(engine.time().realtimeSinceStartup(), 0.5 - 1e-9);
+    if (headless) {
+      EXPECT_EQ(engine.time().frameCount, 30);  // exactly 1/60 s a frame
+    }
+    EXPECT_EQ(buzzer->biggestShake > 0.01f, !headless);  // the window shakes the camera...
+    EXPECT_EQ(camera->shake, Vec2{});                    // ...and settles it again
+    EXPECT_TRUE(engine.worldHitTest);
+    auto png = ReadPng(path);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280);
+    EXPECT_EQ(png->height, 720);
+    EXPECT_EQ(png->At(640, 360) & 0xFFFFFFu, 0x203040u);
+    std::filesystem::remove(path);
+
+    const auto frames = engine.time().frameCount;
+    engine.Quit();  // a game that quits stops the run at once
+    EXPECT_EQ(RunGame(engine, RunOptions{headless, 0, "", 0}, [](const std::string&) { return Picture{}; }), 0);
+    EXPECT_EQ(engine.time().frameCount, frames);
+  }
+}
+
+TEST(AppLoop, CameraShakeDiesAwayToExactlyZero) {
+  CameraShake shake;
+  EXPECT_EQ(shake.Next(1.0 / 60), Vec2{});
+  shake.Kick();
+  float biggest = 0;
+  for (int i = 0; i < 10; ++i) biggest = std::max(biggest, shake.Next(1.0 / 60).Length());
+  EXPECT_GT(biggest, 0.05f);
+  EXPECT_LE(biggest, CameraShake::kAmplitude * 1.5f);
+  for (int i = 0; i < 10; ++i) shake.Next(1.0 / 60);
+  EXPECT_FALSE(shake.Active());
+  EXPECT_EQ(shake.Next(1.0 / 60), Vec2{});
+}
+
+}  // namespace
+}  // namespace bb

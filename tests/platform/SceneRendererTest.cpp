@@ -1,0 +1,372 @@
+// The scene drawn offscreen and read back: where things land, what lies on
+// top, and how the user interface looks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Particles.h"
+#include "platform/Renderer.h"
+#include "platform/SceneRenderer.h"
+#include "platform/Sprite.h"
+#include "platform/Terrain.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kGreen = Color::Hex(0x00FF00);
+constexpr Color kBlue = Color::Hex(0x0000FF);
+constexpr Color kGrey = Color::Hex(0xC0C0C0);
+constexpr Color kSky = Color::Hex(0x203040);  // the test camera's background
+
+Picture Solid(Color c, int w = 8, int h = 8) {
+  auto b = [](float v) { return static_cast<std::uint32_t>(std::lround(v * 255)); };
+  const std::uint32_t px = b(c.a) << 24 | b(c.r) << 16 | b(c.g) << 8 | b(c.b);
+  return Picture{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), px)};
+}
+
+// Pictures the tests draw: solid colours, a 2:1 red one, and one half red (left), half blue.
+Picture TestPicture(const std::string& name) {
+  if (name == "red") return Solid(kRed);
+  if (name == "blue") return Solid(kBlue);
+  if (name == "wide") return Solid(kRed, 16, 8);
+  if (name == "halves") {
+    Picture p = Solid(kRed, 16, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 8; x < 16; ++x) p.pixels[static_cast<std::size_t>(y * 16 + x)] = 0xFF0000FFu;
+    return p;
+  }
+  return {};
+}
+
+::testing::AssertionResult Near(std::uint32_t actual, Color want, int tolerance = 8) {
+  const int got[3] = {static_cast<int>(actual >> 16 & 0xFF), static_cast<int>(actual >> 8 & 0xFF),
+                      static_cast<int>(actual & 0xFF)};
+  const float exp[3] = {want.r, want.g, want.b};
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(got[i] - static_cast<int>(std::lround(exp[i] * 255))) > tolerance) {
+      char text[96];
+      std::snprintf(text, sizeof text, "got %06X, want %02X%02X%02X", actual & 0xFFFFFF,
+                    static_cast<int>(std::lround(want.r * 255)), static_cast<int>(std::lround(want.g * 255)),
+                    static_cast<int>(std::lround(want.b * 255)));
+      return ::testing::AssertionFailure() << text;
+    }
+  return ::testing::AssertionSuccess();
+}
+
+int Brightness(std::uint32_t px) { return static_cast<int>((px >> 16 & 0xFF) + (px >> 8 & 0xFF) + (px & 0xFF)); }
+
+struct SceneFixture : ::testing::Test {
+  Engine engine;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<SceneRenderer> scene;
+  Camera* camera = nullptr;
+  Picture shot;
+
+  void SetUp() override { Open(1280, 720); }
+
+  void Open(int w, int h) {
+    RendererOptions o;
+    o.window = false;
+    o.width = w;
+    o.height = h;
+    scene.reset();
+    renderer = Renderer::Create(o);
+    ASSERT_NE(renderer, nullptr);
+    scene = std::make_unique<SceneRenderer>(*renderer, TestPicture);
+    if (!camera) {
+      GameObject* cam = engine.CreateObject("Main Camera");
+      cam->localPosition = {0, 0, -15};
+      camera = cam->AddComponent<Camera>();
+      camera->background = kSky;
+    }
+  }
+
+  void Draw() {
+    scene->Draw(engine);
+    shot = scene->Screenshot();
+  }
+  std::uint32_t AtLayout(Vec2 layout) const {
+    const Vec2 w = renderer->LayoutToWindow(layout);
+    return shot.At(static_cast<int>(w.x), static_cast<int>(w.y));
+  }
+  std::uint32_t AtWorld(Vec3 world) const { return AtLayout(camera->WorldToLayout(world)); }
+
+  SpriteRenderer* AddSprite(const std::string& picture, Vec3 pos, GameObject* parent = nullptr) {
+    GameObject* o = engine.CreateObject("sprite_" + picture, parent);
+    o->localPosition = pos;
+    auto* s = o->AddComponent<SpriteRenderer>();
+    s->sprite = picture;
+    return s;
+  }
+  GameObject* AddCanvas(int order = 0) {
+    GameObject* o = engine.CreateObject("Canvas");
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    return o;
+  }
+  // A plain-colour image of `size` layout pixels centred at a layout point.
+  Image* AddImage(GameObject* parent, Vec2 layoutCenter, Vec2 size, Color color, const std::string& name = "image") {
+    GameObject* o = engine.CreateObject(name, parent);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->anchoredPosition = LayoutToCanvas(layoutCenter);
+    rt->sizeDelta = size;
+    auto* image = o->AddComponent<Image>();
+    image->color = color;
+    return image;
+  }
+};
+
+TEST_F(SceneFixture, SpritesLandWhereTheCameraProjectsThem) {
+  struct Case {
+    Vec3 pos;
+    float halfPixels;  // half the sprite's width in layout pixels
+  };
+  const float ppu = 1 / camera->UnitsPerPixel(15);
+  // Twice as far away (a background layer at z = 15): nearer the centre and half the size.
+  for (const Case& c : {Case{{2, 1, 0}, 0.5f * ppu}, Case{{2, 1, 15}, 0.25f * ppu}, Case{{-3, -2, 0}, 0.5f * ppu}}) {
+    SCOPED_TRACE(testing::Message() << "at " << c.pos.x << "," << c.pos.y << "," << c.pos.z);
+    SpriteRenderer* s = AddSprite("red", c.pos);
+    Draw();
+    const Vec2 at = camera->WorldToLayout(c.pos);
+    for (Vec2 d : {Vec2{0, 0}, Vec2{-0.8f, -0.8f}, Vec2{0.8f, 0.8f}})
+      EXPECT_TRUE(Near(AtLayout(at + d * c.halfPixels), kRed));
+    for (Vec2 d : {Vec2{-1.3f, 0}, Vec2{1.3f, 0}, Vec2{0, -1.3f}, Vec2{0, 1.3f}})
+      EXPECT_TRUE(Near(AtLayout(at + d * c.halfPixels), kSky));
+    EXPECT_TRUE(Near(AtWorld({-c.pos.x, -c.pos.y, c.pos.z}), kSky));
+    engine.Destroy(s->gameObject());
+    engine.Frame(1.0 / 60);
+  }
+}
+
+TEST_F(SceneFixture, SortingLayerThenOrderThenHierarchyDecidesWhatLiesOnTop) {
+  struct Case {
+    const char* layerA;
+    int orderA;
+    const char* layerB;
+    int orderB;
+    Color top;  // A is red and comes first in the hierarchy, B is blue
+  };
+  for (const Case& c : {Case{"Default", 1, "Default", 0, kRed}, Case{"Default", 0, "Default", 1, kBlue},
+                        Case{"Default", 0, "Default", 0, kBlue}, Case{"Front", -5, "Default", 9, kRed},
+                        Case{"Background", 100, "Default", 0, kBlue}, Case{"NoSuchLayer", 1, "Default", 0, kRed}}) {
+    SCOPED_TRACE(testing::Message() << c.layerA << " " << c.orderA << " vs " << c.layerB << " " << c.orderB);
+    SpriteRenderer* a = AddSprite("red", {0, 0, 0});
+    SpriteRenderer* b = AddSprite("blue", {0.2f, 0, 0});
+    a->sortingLayer = c.layerA;
+    a->sortingOrder = c.orderA;
+    b->sortingLayer = c.layerB;
+    b->sortingOrder = c.orderB;
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({0.1f, 0, 0}), c.top));
+    engine.Destroy(a->gameObject());
+    engine.Destroy(b->gameObject());
+    engine.Frame(1.0 / 60);
+  }
+}
+
+TEST_F(SceneFixture, UserInterfaceLiesAboveTheWorldAndWorldCanvasesFollowTheirObject) {
+  SpriteRenderer* ground = AddSprite("red", {0, 0, 0});
+  ground->size = {40, 40};
+  ground->sortingLayer = "Top";
+  ground->sortingOrder = 1000;
+  AddImage(AddCanvas(), {960, 540}, {200, 200}, kGreen);
+
+  // A world canvas at (-3, 2): 100 canvas units at scale 0.01 are one world unit.
+  GameObject* board = engine.CreateObject("Board");
+  board->localPosition = {-3, 2, 0};
+  board->localScale = {0.01f, 0.01f, 1};
+  auto* wc = board->AddComponent<Canvas>();
+  wc->mode = CanvasMode::World;
+  wc->sortingLayer = "Top";
+  wc->sortingOrder = 1001;
+  board->AddComponent<RectTransform>()->sizeDelta = {400, 400};
+  GameObject* sign = engine.CreateObject("Sign", board);
+  sign->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+  sign->AddComponent<Image>()->color = kBlue;
+
+  Draw();
+  EXPECT_TRUE(Near(AtLayout({960, 540}), kGreen));
+  EXPECT_TRUE(Near(AtLayout({960 + 120, 540}), kRed));
+  const float half = 0.5f / camera->UnitsPerPixel(15);
+  const Vec2 at = camera->WorldToLayout({-3, 2, 0});
+  EXPECT_TRUE(Near(AtLayout(at), kBlue));
+  EXPECT_TRUE(Near(AtLayout(at + Vec2{0.8f, -0.8f} * half), kBlue));
+  EXPECT_TRUE(Near(AtLayout(at + Vec2{1.3f, 0} * half), kRed));
+}
+
+TEST_F(SceneFixture, FilledImagesShowTheFilledPartFromTheirOrigin) {
+  struct Case {
+    FillMethod method;
+    int origin;
+    Vec2 filled, empty;  // offsets from the centre, in layout pixels
+  };
+  GameObject* canvas = AddCanvas();
+  Image* image = AddImage(canvas, {960, 540}, {400, 200}, kGreen);
+  image->type = ImageType::Filled;
+  image->fillAmount = 0.5f;
+  for (const Case& c : {Case{FillMethod::Horizontal, 0, {-100, 0}, {100, 0}},
+                        Case{FillMethod::Horizontal, 1, {100, 0}, {-100, 0}},
+                        Case{FillMethod::Vertical, 0, {0, 50}, {0, -50}},  // the bottom (y down in layout)
+                        Case{FillMethod::Vertical, 1, {0, -50}, {0, 50}}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " from " << c.origin);
+    image->fillMethod = c.method;
+    image->fillOrigin = c.origin;
+    Draw();
+    EXPECT_TRUE(Near(AtLayout(Vec2{960, 540} + c.filled), kGreen));
+    EXPECT_TRUE(Near(AtLayout(Vec2{960, 540} + c.empty), kSky));
+  }
+}
+
+TEST_F(SceneFixture, AWindowOfOtherProportionsKeepsTheLayoutBetweenBars) {
+  Open(960, 720);  // layout scale 0.5: 960x540 with bars of 90 pixels above and below
+  AddImage(AddCanvas(), {960, 540}, {200, 200}, kGreen);
+  AddSprite("red", {2, 1, 0});
+  Draw();
+  ASSERT_EQ(shot.width, 960);
+  ASSERT_EQ(shot.height, 720);
+  EXPECT_TRUE(Near(shot.At(480, 40), Color::Black()));
+  EXPECT_TRUE(Near(shot.At(480, 680), Color::Black()));
+  EXPECT_TRUE(Near(shot.At(100, 100), kSky));
+  // The square stays square: 100x100 window pixels around the middle of the layout.
+  for (auto [x, y] : {std::pair{480, 360}, {480 - 45, 360 - 45}, {480 + 45, 360 + 45}})
+    EXPECT_TRUE(Near(shot.At(x, y), kGreen));
+  for (auto [x, y] : {std::pair{480 - 55, 360}, {480 + 55, 360}, {480, 360 - 55}, {480, 360 + 55}})
+    EXPECT_TRUE(Near(shot.At(x, y), kSky));
+  const Vec2 red = camera->WorldToLayout({2, 1, 0});
+  EXPECT_TRUE(Near(shot.At(static_cast<int>(red.x * 0.5f), static_cast<int>(90 + red.y * 0.5f)), kRed));
+}
+
+TEST_F(SceneFixture, ButtonsLookPressedWhileHeldAndDimmedWhileLocked) {
+  GameObject* canvas = AddCanvas();
+  Image* image = AddImage(canvas, {960, 540}, {400, 400}, kGrey, "Go");
+  auto* button = image->gameObject()->AddComponent<Button>();
+  Image* child = AddImage(image->gameObject(), {0, 0}, {0, 0}, kGrey, "GoIcon");
+  auto* childRect = child->GetComponent<RectTransform>();
+  childRect->Stretch();
+  childRect->anchoredPosition = {};
+  childRect->sizeDelta = {-100, -100};  // 300x300, over its button
+  child->color = kGreen;
+
+  Draw();
+  const std::uint32_t released = AtLayout({960, 540});
+  EXPECT_TRUE(Near(released, kGreen));
+  EXPECT_TRUE(Near(AtLayout({960 + 190, 540}), kGrey));
+  EXPECT_TRUE(Near(AtLayout({960 + 145, 540}), kGreen));
+
+  button->OnPointerDown(PointerEvent{});
+  Draw();
+  const Color darkGrey{kGrey.r * 0.8f, kGrey.g * 0.8f, kGrey.b * 0.8f, 1};
+  EXPECT_LT(Brightness(AtLayout({960, 540})), Brightness(released));  // darker, children too
+  EXPECT_TRUE(Near(AtLayout({960 - 50, 540 + 170}), darkGrey));
+  EXPECT_TRUE(Near(AtLayout({960 + 195, 540}), kSky));      // the button shrank...
+  EXPECT_TRUE(Near(AtLayout({960 + 145, 540}), darkGrey));  // ...and its child with it
+
+  button->OnPointerUp(PointerEvent{});
+  button->interactable = false;
+  Draw();
+  // Half of the grey over the background.
+  const Color dimmed{(kGrey.r + kSky.r) / 2, (kGrey.g + kSky.g) / 2, (kGrey.b + kSky.b) / 2, 1};
+  EXPECT_TRUE(Near(AtLayout({960 + 190, 540}), dimmed));
+  EXPECT_TRUE(Near(AtLayout({960 + 190, 540 - 190}), dimmed));
+}
+
+TEST_F(SceneFixture, HiddenOrUnknownThingsDrawNothing) {
+  struct Case {
+    const char* how;
+    std::function<void(GameObject& parent, SpriteRenderer&, Image&)> hide;
+  };
+  const Case cases[] = {
+      {"inactive object", [](GameObject&, SpriteRenderer& s, Image& i) {
+         s.gameObject()->SetActive(false);
+         i.gameObject()->SetActive(false);
+       }},
+      {"inactive parent", [](GameObject& p, SpriteRenderer&, Image&) { p.SetActive(false); }},
+      {"disabled component", [](GameObject&, SpriteRenderer& s, Image& i) {
+         s.SetEnabled(false);
+         i.SetEnabled(false);
+       }},
+      {"unknown picture", [](GameObject&, SpriteRenderer& s, Image& i) {
+         s.sprite = "no-such-picture";
+         i.sprite = "no-such-picture";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    GameObject* parent = AddCanvas();
+    SpriteRenderer* sprite = AddSprite("red", {3, 0, 0}, parent);
+    Image* image = AddImage(parent, {300, 300}, {100, 100}, kGreen);
+    Draw();
+    ASSERT_TRUE(Near(AtWorld({3, 0, 0}), kRed));
+    ASSERT_TRUE(Near(AtLayout({300, 300}), kGreen));
+    c.hide(*parent, *sprite, *image);
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({3, 0, 0}), kSky));
+    EXPECT_TRUE(Near(AtLayout({300, 300}), kSky));
+    engine.Destroy(parent);
+    engine.Frame(1.0 / 60);
+  }
+}
+
+TEST_F(SceneFixture, TiledSpritesRepeatTheirPictureAndScroll) {
+  struct Case {
+    float offset;
+    Color quarters[4];  // colours across the sprite, left to right
+  };
+  SpriteRenderer* s = AddSprite("halves", {0, 0, 0});
+  s->size = {8, 2};
+  s->tiling = {2, 1};
+  for (const Case& c : {Case{0, {kRed, kBlue, kRed, kBlue}}, Case{0.5f, {kBlue, kRed, kBlue, kRed}},
+                        Case{-1.5f, {kBlue, kRed, kBlue, kRed}}}) {
+    SCOPED_TRACE(c.offset);
+    s->uvOffset = {c.offset, 0};
+    Draw();
+    for (int q = 0; q < 4; ++q)
+      EXPECT_TRUE(Near(AtWorld({-3.0f + 2.0f * static_cast<float>(q), 0, 0}), c.quarters[q])) << "quarter " << q;
+  }
+  s->flipX = true;
+  s->uvOffset = {};
+  Draw();
+  EXPECT_TRUE(Near(AtWorld({-3, 0, 0}), kBlue));
+}
+
+TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
+  GameObject* o = engine.CreateObject("Ground");
+  o->localPosition = {5, 0, 0};  // local x -5 is world x 0
+  auto* t = o->AddComponent<TerrainRenderer>();
+  for (int i = -400; i <= 400; ++i) t->points.push_back({static_cast<float>(i) * 0.5f, -2});
+  t->fill = t->fillDark = Color::Hex(0x008000);
+  t->edge = kBlue;
+  t->edgeWidth = 0.5f;
+  for (float rotation : {0.0f, 0.001f}) {  // also through the path that tests every segment
+    SCOPED_TRACE(rotation);
+    o->localEulerAngles.z = rotation;
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({0, -1.5f, 0}), kSky));
+    EXPECT_TRUE(Near(AtWorld({0, -2.3f, 0}), kBlue));
+    EXPECT_TRUE(Near(AtWorld({0, -5, 0}), t->fill));
+    EXPECT_TRUE(Near(AtWorld({-12, -5, 0}), t->fill));
+  }
+}
+
+TEST_F(SceneFixture, ParticlesDrawAsDotsWhereTheyAre) {
+  GameObject* o = engine.CreateObject("Dust");
+  o->localPosition = {1, 1, 0};
+  auto* p = o->AddComponent<ParticleSystem>();
+  p->playOnAwake = false;
+  p->startSize = 2;
+  p->startSpeed = 0;
+  p->startColor = kRed;
+  p->Emit(1);
+  Draw();
+  EXPECT_TRUE(Near(AtWorld({1, 1, 0}), kRed));
+  EXPECT_TRUE(Near(AtWorld({3, 1, 0}), kSky));
+}
+
+}  // namespace
+}  // namespace bb
