@@ -31,6 +31,16 @@ void Fill(Track& track, float endX, LevelRng& rng, const std::function<Feature(L
       ++misses;
     }
   }
+  // Low gentle humps where the map's own features no longer fit.
+  const Feature hump = [](Track& t) {
+    const float base = t.ground.y();
+    t.ground.GoTo(base + 1.5f, 8);
+    t.ground.Hold(4);
+    t.ground.GoTo(base, 8);
+    t.ground.Hold(8);
+  };
+  while (TryAdd(track, endX, hump)) {
+  }
 }
 
 // A ramp of `rise` at `rampDeg`, then a landing slope at -landDeg long enough
@@ -199,8 +209,20 @@ void Mountain(int level, Track& track, LevelRng& rng, float endX) {
     const float step = r.Range(8.0f, 12.0f) + 25.0f * d;
     const float target = up ? std::min(top, y + step) : std::max(0.0f, y - step);
     const float hold = r.Range(5.0f, 15.0f);
+    // Long climbs stay at 20 degrees, which the cars hold without momentum;
+    // short pitches up to 25 degrees are taken on the run.
+    if (up && r.Chance(0.3f)) {
+      const float pitch = 3.0f + 3.0f * d;
+      return [=](Track& t) {
+        t.ground.GoTo(t.ground.y() + pitch, 14 + 11 * d);
+        t.ground.Hold(hold);
+      };
+    }
+    // Descents tip over slowly so a fast car stays on the ground at the brow.
     return [=](Track& t) {
-      t.ground.GoTo(target, up ? 14 + 11 * d : 18 + 12 * d);
+      t.ground.SetTurnRate(up ? 3.0f : 1.5f);
+      t.ground.GoTo(target, up ? 14 + 6 * d : 18 + 12 * d);
+      t.ground.SetTurnRate(3);
       t.ground.Hold(hold);
     };
   });

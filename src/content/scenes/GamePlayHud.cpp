@@ -3,6 +3,7 @@
 // sound and vibration toggles.
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
+#include "content/scenes/SceneHelpers.h"
 #include "game/driving/CarInput.h"
 #include "game/driving/SpeedMeter_Controller.h"
 #include "game/tracks/Active_Level.h"
@@ -19,6 +20,7 @@ Hud BuildHud(Engine& e, GameObject* canvas) {
   GameObject* coinBox = ui::Group(e, h.root, "CoinBox", At(0, 1, 190, -80, 300, 110));
   ui::Picture(e, coinBox, "CoinIcon", "Icon_Coin", At(0, 0.5f, 55, 0, 110, 110));
   h.coins = ui::Label(e, coinBox, "CoinText", "0", At(0, 0.5f, 200, 0, 180, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
+  h.coins->gameObject()->AddComponent<WalletLabel>();
   h.runCoins = ui::Label(e, coinBox, "RunCoinText", "0", At(0, 0.5f, 200, -80, 180, 60), 44, Color::White(), TextAlign::Left);
 
   // Distance bar with the finish flag, top centre.

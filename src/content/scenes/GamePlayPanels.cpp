@@ -101,7 +101,7 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
 
 Results BuildResults(Engine& e, GameObject* canvas) {
   Results r;
-  r.root = Popup(e, canvas, "Win_menu", {1200, 900});
+  r.root = Popup(e, canvas, "Win_menu", {1200, 820});
   GameObject* root = r.root;
 
   // Stars: empty slots with the won stars popping in on top.
@@ -166,9 +166,9 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   r.levelStrip = ui::Group(e, root, "LevelStrip", At(0.5f, 0.5f, 0, -150, 10, 10));
 
   // Buttons: home, retry, next.
-  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0, -300, 40, 170, 170))->gameObject();
-  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0, 0, 40, 170, 170))->gameObject();
-  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0, 300, 40, 210, 210))->gameObject();
+  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0, -300, 110, 170, 170))->gameObject();
+  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0, 0, 110, 170, 170))->gameObject();
+  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0, 300, 115, 210, 210))->gameObject();
   auto* pulse = r.next->AddComponent<SimpleAnimation>();
   pulse->kind = AnimationKind::Pulse;
   r.buttons = {r.home, r.retry, r.next};

@@ -169,6 +169,7 @@ void BuildGamePlay(Engine& e) {
 
   // The finish line at the target distance.
   GameObject* finish = e.CreateObject("FinishLine");
+  finish->localPosition = {100000, 0, 0};  // far away until the track says where
   auto* box = finish->AddComponent<BoxCollider2D>();
   box->size = {1.5f, 400};
   box->isTrigger = true;
@@ -181,7 +182,8 @@ void BuildGamePlay(Engine& e) {
 
   // The race: the player's car now, the rivals after play.
   GameObject* race = e.CreateObject("RaceController");
-  race->localPosition = {0, 2.2f, 0};
+  // Behind x = 0: a car at or past the finish (0 until the track is read) stops for good.
+  race->localPosition = {-6, 2.2f, 0};
   auto* mp = race->AddComponent<MultiPlayer_Controller>();
   mp->cars = AllCarTemplates();
   mp->aiCars = RivalTemplates(1);

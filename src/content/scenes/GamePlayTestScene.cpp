@@ -81,7 +81,8 @@ void BuildGamePlayTest(Engine& e) {
   bubbles->coinAudio = core.coinSound;
 
   GameObject* race = e.CreateObject("RaceController");
-  race->localPosition = {0, 2.2f, 0};
+  // Behind x = 0: a car at or past the finish (0 until the track is read) stops for good.
+  race->localPosition = {-6, 2.2f, 0};
   race->AddComponent<MultiPlayer_Controller>()->cars = AllCarTemplates();
   e.CreateObject("TestDrive")->AddComponent<TestDriveStarter>()->targetDistance = 400;
 }

@@ -9,6 +9,20 @@ namespace bb {
 
 namespace {
 
+// Keeps the tag's content upright just above its car's roof, whatever the
+// car does (a tilted name is hard to find for a small child).
+class TagFloat : public Component {
+ public:
+  void LateUpdate() override {
+    GameObject* root = gameObject()->parent();
+    GameObject* car = root ? root->parent() : nullptr;
+    if (!car) return;
+    Vec3 p = car->position();
+    gameObject()->SetPosition({p.x, p.y + 1.9f, p.z - 0.1f});
+    gameObject()->SetRotationZ(0);
+  }
+};
+
 // The race places a tag 20 units up its car at scale 2; the tag's content
 // sits back down so it floats just above the roof.
 constexpr float kContentY = -9.1f;
@@ -19,6 +33,7 @@ void Build(GameObject& root) {
   GameObject* content = e.CreateObject("Content", &root);
   content->localPosition = {0, kContentY, -0.1f};
   content->localScale = {0.5f, 0.5f, 1};
+  content->AddComponent<TagFloat>();
 
   GameObject* flag = e.CreateObject("Flag", content);
   flag->localPosition = {-1.6f, 0, 0};

@@ -88,3 +88,11 @@ Routine TestDriveStarter::Begin() {
 }
 
 }  // namespace bb
+
+namespace bb {
+
+void WalletLabel::Start() {
+  if (auto* t = GetComponent<Text>()) t->text = std::to_string(Prefs().GetInt(keys::Coins, 0));
+}
+
+}  // namespace bb

@@ -81,3 +81,13 @@ class TestDriveStarter : public Component {
 };
 
 }  // namespace bb
+
+namespace bb {
+
+// Shows the wallet on its label when the scene starts.
+class WalletLabel : public Component {
+ public:
+  void Start() override;
+};
+
+}  // namespace bb

@@ -47,6 +47,8 @@ void AutoplayDriver::Update() {
     tapPointer_ = -1;
     return;
   }
+  // A new scene drops every finger.
+  if (gasPointer_ >= 0 && !gasHeld_) gasPointer_ = -1;
   // Gas: held while the pedal is there and the race is on.
   GameObject* gas = e.Find(gasPedal);
   bool raceOn = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace;
@@ -54,6 +56,7 @@ void AutoplayDriver::Update() {
     Vec2 p;
     if (LayoutPointOf(e, *gas, p)) {
       gasPointer_ = nextId_++;
+      gasHeld_ = gas;
       e.input().QueuePointer({RawPointer::Down, gasPointer_, p});
     }
   } else if ((!gas || !raceOn) && gasPointer_ >= 0) {

@@ -13,7 +13,7 @@ namespace bb {
 class AutoplayDriver : public Component {
  public:
   // Buttons tapped when shown, in order of preference.
-  std::vector<std::string> tapOrder = {"PlayButton", "NewMapClose", "UnlockClose", "NextButton", "MaybeLater"};
+  std::vector<std::string> tapOrder = {"PlayButton", "MaybeLater", "NewMapClose", "UnlockClose", "NextButton"};
   std::string gasPedal = "GasPedal";
   std::string jumpButton = "Jump";
   int taps = 0;
@@ -24,6 +24,7 @@ class AutoplayDriver : public Component {
   void Press(const std::string& name);
   void ReleaseGas();
   long long gasPointer_ = -1;
+  Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
   double stuckSince_ = -1;
   long long nextId_ = 9000;
