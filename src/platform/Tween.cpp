@@ -36,7 +36,7 @@ void CallOnce(Fn& fn) {
 
 struct TweenSystem::Tween {
   std::uint64_t id = 0;
-  TweenSpec spec;
+  TweenSpec desc;
   std::function<void()> onComplete;
   Ease ease = Ease::Linear;
   int loops = 1;  // -1 forever
@@ -51,10 +51,10 @@ struct TweenSystem::Tween {
   int loopsDone = 0;    // for endless tweens only its parity is kept
 
   bool Backward() const { return loopType == LoopType::Yoyo && loopsDone % 2 == 1; }
-  bool Gone() const { return spec.alive && !spec.alive(); }
+  bool Gone() const { return desc.alive && !desc.alive(); }
 
   float Eased() const {
-    const double d = spec.duration;
+    const double d = desc.duration;
     const float p = d > 0 ? static_cast<float>(std::min(position / d, 1.0)) : 1.0f;
     return EaseValue(ease, Backward() ? 1 - p : p);
   }
@@ -66,7 +66,7 @@ struct TweenSystem::Tween {
   }
 
   void Apply(float eased) {
-    if (spec.apply) spec.apply(eased);
+    if (desc.apply) desc.apply(eased);
   }
 };
 
@@ -106,9 +106,9 @@ TweenHandle TweenHandle::OnComplete(std::function<void()> onComplete) const {
 
 TweenHandle TweenHandle::SetDuration(float seconds) const {
   if (auto* t = system_ ? system_->Find(id_) : nullptr) {
-    const double old = t->spec.duration;
-    t->spec.duration = ValidSeconds(seconds, "duration");
-    if (old > 0) t->position = t->position / old * t->spec.duration;
+    const double old = t->desc.duration;
+    t->desc.duration = ValidSeconds(seconds, "duration");
+    if (old > 0) t->position = t->position / old * t->desc.duration;
   }
   return *this;
 }
@@ -144,11 +144,11 @@ TweenSystem::~TweenSystem() {
   added_.clear();
 }
 
-TweenHandle TweenSystem::Add(TweenSpec spec) {
+TweenHandle TweenSystem::Add(TweenSpec desc) {
   auto t = std::make_unique<Tween>();
   t->id = nextId_++;
-  spec.duration = ValidSeconds(spec.duration, "duration");
-  t->spec = std::move(spec);
+  desc.duration = ValidSeconds(desc.duration, "duration");
+  t->desc = std::move(desc);
   added_.push_back(std::move(t));
   return TweenHandle(this, added_.back()->id);
 }
@@ -204,13 +204,13 @@ void TweenSystem::Advance(Tween& t, double dt) {
     if (!ReachedEnd(t.waited, t.delay)) return;
     dt = std::max(0.0, t.waited - t.delay);
     t.started = true;
-    CallOnce(t.spec.onStart);
+    CallOnce(t.desc.onStart);
     if (t.dead) return;
   }
 
   t.played += dt;
   t.position += dt;
-  const double d = t.spec.duration;
+  const double d = t.desc.duration;
   if (d <= 0) {
     // A zero-length loop ends at once; an endless one ends one loop per update.
     if (t.loops != -1) return Finish(t);
@@ -254,7 +254,7 @@ void TweenSystem::CompleteNow(Tween& t) {
   if (!t.started) {
     // The start values are only captured in onStart.
     t.started = true;
-    CallOnce(t.spec.onStart);
+    CallOnce(t.desc.onStart);
   }
   t.Apply(t.FinalEased());
   CallOnce(t.onComplete);
@@ -270,7 +270,7 @@ int TweenSystem::Kill(const void* target, bool complete) {
     const std::size_t count = list->size();
     for (std::size_t i = 0; i < count; ++i) {
       Tween& t = *(*list)[i];
-      if (t.dead || t.spec.target != target) continue;
+      if (t.dead || t.desc.target != target) continue;
       ++killed;
       if (complete) {
         CompleteNow(t);

@@ -64,7 +64,7 @@ class TweenSystem {
   TweenSystem(const TweenSystem&) = delete;
   TweenSystem& operator=(const TweenSystem&) = delete;
 
-  TweenHandle Add(TweenSpec spec);
+  TweenHandle Add(TweenSpec desc);
   // Advances game-time tweens by scaledDt and unscaled ones by unscaledDt.
   void Update(float scaledDt, float unscaledDt);
   // Kills every tween of target (a null target matches none); returns how many.

@@ -15,13 +15,13 @@ template <class Capture, class Apply>
 TweenHandle Animate(GameObject& o, const void* target, float duration, Capture capture, Apply apply) {
   Ref<GameObject> ref = &o;
   auto start = std::make_shared<decltype(capture())>();
-  TweenSpec spec;
-  spec.target = target;
-  spec.duration = duration;
-  spec.onStart = [start, capture] { *start = capture(); };
-  spec.apply = [start, apply](float t) { apply(*start, t); };
-  spec.alive = [ref] { return static_cast<bool>(ref); };
-  return o.engine().tweens().Add(std::move(spec)).SetEase(Ease::OutQuad);
+  TweenSpec desc;
+  desc.target = target;
+  desc.duration = duration;
+  desc.onStart = [start, capture] { *start = capture(); };
+  desc.apply = [start, apply](float t) { apply(*start, t); };
+  desc.alive = [ref] { return static_cast<bool>(ref); };
+  return o.engine().tweens().Add(std::move(desc)).SetEase(Ease::OutQuad);
 }
 
 Vec3 LerpVec(Vec3 a, Vec3 b, float t) {

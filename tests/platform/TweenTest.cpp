@@ -89,15 +89,15 @@ struct Probe {
 };
 
 TweenHandle AddProbe(TweenSystem& tweens, Probe& p, float duration, const void* target = nullptr) {
-  TweenSpec spec;
-  spec.target = target;
-  spec.duration = duration;
-  spec.onStart = [&p] { p.order += 's'; };
-  spec.apply = [&p](float eased) {
+  TweenSpec desc;
+  desc.target = target;
+  desc.duration = duration;
+  desc.onStart = [&p] { p.order += 's'; };
+  desc.apply = [&p](float eased) {
     p.order += 'a';
     p.values.push_back(eased);
   };
-  return tweens.Add(std::move(spec)).OnComplete([&p] { p.order += 'c'; });
+  return tweens.Add(std::move(desc)).OnComplete([&p] { p.order += 'c'; });
 }
 
 TEST(Tween, PlaysEasedThenCompletesOnce) {
@@ -289,14 +289,14 @@ TEST(Tween, CallbacksMayKillAndAddTweens) {
   TweenSystem tweens;
   Probe self, victim, late, spawned;
   TweenHandle hSelf, hSpawned;
-  TweenSpec spec;
-  spec.duration = 1;
-  spec.apply = [&](float eased) {
+  TweenSpec desc;
+  desc.duration = 1;
+  desc.apply = [&](float eased) {
     self.values.push_back(eased);
     hSelf.Kill();  // kills the tween that is running
     hSpawned = AddProbe(tweens, spawned, 1);
   };
-  hSelf = tweens.Add(std::move(spec)).OnComplete([&] { self.order += 'c'; });
+  hSelf = tweens.Add(std::move(desc)).OnComplete([&] { self.order += 'c'; });
 
   // A completion that kills another tween, then tries to change and complete
   // its own (already ended) tween, must not fire twice or touch freed memory.
@@ -327,14 +327,14 @@ TEST(Tween, CallbacksMayKillAndAddTweens) {
 TEST(Tween, CallbacksMayClearEverythingMidUpdate) {
   TweenSystem tweens;
   Probe first, second;
-  TweenSpec spec;
-  spec.duration = 1;
-  spec.apply = [&](float) {
+  TweenSpec desc;
+  desc.duration = 1;
+  desc.apply = [&](float) {
     first.order += 'a';
     tweens.KillAll();
     AddProbe(tweens, second, 1);
   };
-  tweens.Add(std::move(spec));
+  tweens.Add(std::move(desc));
   Probe after;
   AddProbe(tweens, after, 1);
   tweens.Update(0.5f, 0.5f);
@@ -350,12 +350,12 @@ TEST(Tween, DeadTargetDropsSilently) {
     TweenSystem tweens;
     Probe p;
     bool alive = true;
-    TweenSpec spec;
-    spec.duration = 1;
-    spec.onStart = [&] { p.order += 's'; };
-    spec.apply = [&](float) { p.order += 'a'; };
-    spec.alive = [&] { return alive; };
-    TweenHandle h = tweens.Add(std::move(spec)).SetDelay(delay).OnComplete([&] { p.order += 'c'; });
+    TweenSpec desc;
+    desc.duration = 1;
+    desc.onStart = [&] { p.order += 's'; };
+    desc.apply = [&](float) { p.order += 'a'; };
+    desc.alive = [&] { return alive; };
+    TweenHandle h = tweens.Add(std::move(desc)).SetDelay(delay).OnComplete([&] { p.order += 'c'; });
     tweens.Update(0.25f, 0.25f);
     const std::string before = p.order;
     alive = false;
