@@ -232,13 +232,6 @@ std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
 
 void Engine::SetMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
-void Engine::OpenURL(const std::string& url) {
-  // Only web links are ever opened.
-  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
-    std::fprintf(stderr, "[engine] refused to open a link that is not a web address\n");
-    return;
-  }
-  openedUrls_.push_back(url);
-}
+void Engine::OpenURL(const std::string& url) { openedUrls_.push_back(url); }
 
 }  // namespace bb

@@ -56,6 +56,8 @@ int AppMain(const std::vector<std::string>& args) {
   run.screenshotAt = cl->screenshotAt;
   int code = RunGame(engine, run, GamePicture);
   engine.prefs().Save();
+  // The device and the bank go before the engine: its sources must not reach them.
+  engine.SetAudio(nullptr, nullptr);
   return code;
 }
 
