@@ -70,7 +70,9 @@ TEST_P(RaceResults, PlaceStarsRowsAndOneCareerStep) {
   ASSERT_TRUE(rival1 && rival2);
   if (c.holdRival1) Stall(rival1);
   if (c.holdRival2) Stall(rival2);
-  if (c.waitForRival2) ASSERT_TRUE(h.RunUntil([&] { return Crossed(rival2); }, 60));
+  if (c.waitForRival2) {
+    ASSERT_TRUE(h.RunUntil([&] { return Crossed(rival2); }, 60));
+  }
   h.Seconds(c.playerDelay);
   ASSERT_TRUE(h.Hold("GasPedal"));
 
@@ -122,6 +124,10 @@ TEST(RatingPrompt, FromTheSecondFinishOfTheRunEveryOtherTime) {
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("RetryButton") && h.IsShown("NextButton"); }, 90));
     h.Release("GasPedal");
     EXPECT_EQ(h.IsShown("RateUs"), shows) << "finish " << LevelComplete_Controller::rateUsId;
+    if (h.IsShown("RateUs")) {
+      ASSERT_TRUE(h.Tap("MaybeLater"));  // the prompt covers the results until declined
+      EXPECT_FALSE(h.IsShown("RateUs"));
+    }
     ASSERT_TRUE(h.Tap("RetryButton"));
   }
 }

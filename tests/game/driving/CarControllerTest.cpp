@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CarCatalogue.h"
 #include "content/CarTemplates.h"
 #include "game/driving/CarController.h"
 #include "game/driving/CarInput.h"
@@ -53,7 +54,6 @@ struct Drive {
     body = car->GetComponent<Rigidbody2D>();
     car->isAI = ai;
     car->waitPower();
-    Step();
   }
   // One frame of exactly one physics step.
   void Step() { e.Frame(kStep); }
@@ -91,7 +91,7 @@ TEST(CarMotor, OneStepEasesTheMotorByInputGroundAndSpeed) {
   for (const EaseCase& c : kEaseCases) {
     SCOPED_TRACE(c.name);
     Drive d(c.airborne ? 60.0f : 1.5f, c.ai);
-    if (!c.airborne) d.h.Seconds(1);  // settle on the wheels
+    d.h.Seconds(c.airborne ? 0.05 : 1);  // falling, or settled on the wheels
     ASSERT_EQ(d.car->isGrounded, !c.airborne);
     d.car->powerTemp = kP;
     d.car->motorBack.motorSpeed = kM0;
@@ -101,12 +101,12 @@ TEST(CarMotor, OneStepEasesTheMotorByInputGroundAndSpeed) {
     EXPECT_NEAR(d.car->motorSpeed(), c.expected, 0.05f);
     EXPECT_FLOAT_EQ(d.car->motorWheel->motor().motorSpeed, d.car->motorSpeed()) << "not written to the joint";
     EXPECT_FLOAT_EQ(d.car->motorWheel->motor().maxMotorTorque, Cars()[0].motorTorque);
-    EXPECT_EQ(d.car->motorPower, std::fabs(c.speed) > 30 && c.speed > 0 ? 0 : kP);
+    EXPECT_EQ(d.car->motorPower, c.speed > 30 ? 0 : kP);
   }
 }
 
-// Held gas or reverse with a low top speed: the power is cut above it and
-// comes back below it, so the car keeps going at about that speed.
+// Held gas or reverse with a low top speed: above it the motor eases off,
+// below it the motor pulls again, so the car keeps going at about that speed.
 TEST(CarMotor, TopSpeedHoldsTheCarNearItForwardsAndBackwards) {
   struct Case {
     float hori, maxSpeed;
@@ -118,18 +118,19 @@ TEST(CarMotor, TopSpeedHoldsTheCarNearItForwardsAndBackwards) {
     d.car->HoriTemp = c.hori;
     d.h.Seconds(3);
     const float x0 = d.X();
-    float fastest = 0;
-    bool cut = false, restored = false;
+    float fastest = 0, lastMotor = std::fabs(d.car->motorSpeed());
+    bool eased = false, pulled = false;
     for (int i = 0; i < 150; ++i) {
       d.Step();
       fastest = std::max(fastest, std::fabs(d.car->speed));
       EXPECT_EQ(d.car->speed < 0, c.hori < 0) << "speed sign follows the pedal";
-      cut = cut || d.car->motorPower == 0;
-      restored = restored || (cut && d.car->motorPower > 0);
+      const float motor = std::fabs(d.car->motorSpeed());
+      eased = eased || motor < lastMotor;
+      pulled = pulled || (eased && motor > lastMotor);
+      lastMotor = motor;
     }
-    EXPECT_TRUE(cut);
-    EXPECT_TRUE(restored);
-    EXPECT_LT(fastest, c.maxSpeed * 1.6f) << "the cut does not hold the speed";
+    EXPECT_TRUE(eased && pulled) << "the motor never eased off and pulled again";
+    EXPECT_LT(fastest, c.maxSpeed * 1.6f) << "the top speed does not hold";
     EXPECT_GT((d.X() - x0) * c.hori, c.maxSpeed * 0.5f * 3) << "moved too little in 3 s";
   }
 }

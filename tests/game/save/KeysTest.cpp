@@ -1,0 +1,20 @@
+// Composite keys are the prefix followed directly by the suffix.
+#include <gtest/gtest.h>
+
+#include "game/save/Keys.h"
+
+namespace bb {
+namespace {
+
+TEST(Keys, CompositeKeysHaveNoSeparator) {
+  EXPECT_EQ(keys::DistanceCount(3), "DistanceCount3");
+  EXPECT_NE(keys::DistanceCount(3), keys::DistanceCount(30));
+  EXPECT_EQ(keys::SelectedLevelMap(9), "SelectedLevelMap9");
+  EXPECT_EQ(keys::BestDistance(0), "BestDistance0");
+  EXPECT_EQ(keys::MapUnlockedLevels(2), "Map2UnlockedLevels");
+  EXPECT_EQ(keys::UnlockCarpercent("Car_Toys_01"), "UnlockCarpercentCar_Toys_01");
+  EXPECT_EQ(keys::StringOf(4), "String4");
+}
+
+}  // namespace
+}  // namespace bb
