@@ -27,6 +27,7 @@ void BuildGamePlayTest(Engine& e) {
   AdsManager::Ensure(e);
   SceneCore core = BuildSceneCore(e);
 
+  e.Instantiate(e.LoadResource("BackGround/Country_GamePlay"), {});
   GameObject* ground = e.CreateObject("Ground");
   ground->tag = "Ground";
   GroundTheme theme = GroundThemeFor(4);

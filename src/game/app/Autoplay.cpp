@@ -62,17 +62,22 @@ void AutoplayDriver::Update() {
   } else if ((!gas || !raceOn) && gasPointer_ >= 0) {
     ReleaseGas();
   }
-  // Stuck with the gas held: jump.
+  // Stuck with the gas held: lift the finger and press again, then jump.
   CarController* car = MultiPlayer_Controller::instance ? MultiPlayer_Controller::instance->playerCar.get() : nullptr;
   if (car && gasPointer_ >= 0 && car->speed < 1.0f) {
     if (stuckSince_ < 0) stuckSince_ = now;
-    if (now - stuckSince_ > 2 && Tappable(e.Find(jumpButton))) {
-      Press(jumpButton);
+    if (now - stuckSince_ > 1.5) {
       stuckSince_ = -1;
+      if (++stuckTries_ % 2 == 1) {
+        ReleaseGas();
+      } else if (Tappable(e.Find(jumpButton))) {
+        Press(jumpButton);
+      }
       return;
     }
-  } else {
+  } else if (car && car->speed >= 1.0f) {
     stuckSince_ = -1;
+    stuckTries_ = 0;
   }
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;

@@ -27,6 +27,7 @@ class AutoplayDriver : public Component {
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
   double stuckSince_ = -1;
+  int stuckTries_ = 0;
   long long nextId_ = 9000;
   long long tapPointer_ = -1;
   Vec2 tapPos_;
