@@ -7,6 +7,7 @@
 #include "content/levels/LevelTable.h"
 #include "game/driving/Bubble_Blast.h"
 #include "game/driving/ScoreItem.h"
+#include "game/tracks/MapResources.h"
 #include "game/tracks/TerrianHandler.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
@@ -18,21 +19,6 @@ namespace bb {
 
 namespace {
 
-struct MapNames {
-  const char* handler;
-  const char* background;
-};
-constexpr std::array<MapNames, 9> kPaths = {{
-    {"Terrian/Terrain_HandlerCity0", "BackGround/City_GamePlay"},
-    {"Terrian/Terrain_HandlerCandy1", "BackGround/Candy_GamePlay"},
-    {"Terrian/Terrain_HandlerBeach2", "BackGround/Beach_GamePlay"},
-    {"Terrian/Terrain_HandlerCountry3", "BackGround/Country_GamePlay"},
-    {"Terrian/Terrain_HandlerForest4", "BackGround/Forest_GamePlay"},
-    {"Terrian/Terrain_HandlerIcCream5", "BackGround/Ic_CreamGamePlay"},
-    {"Terrian/Terrain_HandlerMountain6", "BackGround/Mountain_GamePlay"},
-    {"Terrian/Terrain_HandlerRacing7", "BackGround/Racing_GamePlay"},
-    {"Terrian/Terrain_HandlerSnow8", "BackGround/Snow_GamePlay"},
-}};
 
 const char* PropSprite(int map, std::size_t i) {
   switch (map) {
@@ -200,8 +186,8 @@ void BuildBackground(GameObject& root, int map) {
 
 void RegisterTrackResources(Engine& engine) {
   for (int m = 1; m <= 9; ++m) {
-    engine.RegisterResource(kPaths[static_cast<std::size_t>(m - 1)].handler, [m](GameObject& root) { BuildHandler(root, m); });
-    engine.RegisterResource(kPaths[static_cast<std::size_t>(m - 1)].background, [m](GameObject& root) { BuildBackground(root, m); });
+    engine.RegisterResource(kMapResources[static_cast<std::size_t>(m - 1)].handler, [m](GameObject& root) { BuildHandler(root, m); });
+    engine.RegisterResource(kMapResources[static_cast<std::size_t>(m - 1)].background, [m](GameObject& root) { BuildBackground(root, m); });
   }
 }
 

@@ -5,30 +5,13 @@
 
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
+#include "game/tracks/MapResources.h"
 #include "game/tracks/TerrianHandler.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 
 namespace bb {
 
-namespace {
-struct MapResources {
-  const char* handler;
-  const char* background;
-};
-// Resource paths per map number - 1, exactly as the resources are named.
-constexpr std::array<MapResources, 9> kMaps = {{
-    {"Terrian/Terrain_HandlerCity0", "BackGround/City_GamePlay"},
-    {"Terrian/Terrain_HandlerCandy1", "BackGround/Candy_GamePlay"},
-    {"Terrian/Terrain_HandlerBeach2", "BackGround/Beach_GamePlay"},
-    {"Terrian/Terrain_HandlerCountry3", "BackGround/Country_GamePlay"},
-    {"Terrian/Terrain_HandlerForest4", "BackGround/Forest_GamePlay"},
-    {"Terrian/Terrain_HandlerIcCream5", "BackGround/Ic_CreamGamePlay"},
-    {"Terrian/Terrain_HandlerMountain6", "BackGround/Mountain_GamePlay"},
-    {"Terrian/Terrain_HandlerRacing7", "BackGround/Racing_GamePlay"},
-    {"Terrian/Terrain_HandlerSnow8", "BackGround/Snow_GamePlay"},
-}};
-}  // namespace
 
 void Switch_GamePlay::Awake() { instance = this; }
 
@@ -61,7 +44,7 @@ void Switch_GamePlay::loadResoucesData() {
     m = 1;
     Prefs().SetInt(keys::SelectedMap, 1);
   }
-  const MapResources& r = kMaps[static_cast<std::size_t>(m - 1)];
+  const MapResources& r = kMapResources[static_cast<std::size_t>(m - 1)];
   Engine& e = engine();
   if (m == 5) {
     bg = e.Instantiate(e.LoadResource(r.background), {});

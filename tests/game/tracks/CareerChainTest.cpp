@@ -11,6 +11,7 @@
 #include "game/driving/GameManager.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
+#include "game/tracks/MapResources.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/Switch_GamePlay.h"
 #include "game/tracks/TerrianHandler.h"
@@ -21,16 +22,6 @@
 namespace bb {
 namespace {
 
-const char* kHandlerPaths[9] = {"Terrian/Terrain_HandlerCity0",    "Terrian/Terrain_HandlerCandy1",
-                                "Terrian/Terrain_HandlerBeach2",   "Terrian/Terrain_HandlerCountry3",
-                                "Terrian/Terrain_HandlerForest4",  "Terrian/Terrain_HandlerIcCream5",
-                                "Terrian/Terrain_HandlerMountain6", "Terrian/Terrain_HandlerRacing7",
-                                "Terrian/Terrain_HandlerSnow8"};
-const char* kBackgroundPaths[9] = {"BackGround/City_GamePlay",     "BackGround/Candy_GamePlay",
-                                   "BackGround/Beach_GamePlay",    "BackGround/Country_GamePlay",
-                                   "BackGround/Forest_GamePlay",   "BackGround/Ic_CreamGamePlay",
-                                   "BackGround/Mountain_GamePlay", "BackGround/Racing_GamePlay",
-                                   "BackGround/Snow_GamePlay"};
 
 template <int M>
 void AddHandler(GameObject& root) {
@@ -52,8 +43,8 @@ struct ChainFixture : ::testing::Test {
     void (*builders[9])(GameObject&) = {AddHandler<1>, AddHandler<2>, AddHandler<3>, AddHandler<4>, AddHandler<5>,
                                         AddHandler<6>, AddHandler<7>, AddHandler<8>, AddHandler<9>};
     for (int m = 0; m < 9; ++m) {
-      e.RegisterResource(kHandlerPaths[m], builders[m]);
-      e.RegisterResource(kBackgroundPaths[m], [m](GameObject& root) { root.name = "Background" + std::to_string(m + 1); });
+      e.RegisterResource(kMapResources[static_cast<std::size_t>(m)].handler, builders[m]);
+      e.RegisterResource(kMapResources[static_cast<std::size_t>(m)].background, [m](GameObject& root) { root.name = "Background" + std::to_string(m + 1); });
     }
     e.RegisterScene("Race", [](Engine& en) {
       GameObject* canvas = ui::Canvas(en, "Canvas");
