@@ -199,6 +199,8 @@ void BuildGamePlay(Engine& e) {
   OnClick(pre.playButton, [mpr] { if (mpr) mpr->StartGame(); });
   hud.root->SetActive(false);
 
+  e.CreateObject("TapBubbles")->AddComponent<TapBubbleSpawner>();
+
   // The developer's jump-to-map actions, behind a key combination.
   GameObject* dev = ui::Group(e, canvas, "DeveloperPanel", ui::At(0.5f, 0.5f, 0, -300, 1600, 140));
   Ref<Switch_GamePlay> swr = sw;

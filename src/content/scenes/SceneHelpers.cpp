@@ -96,3 +96,70 @@ void WalletLabel::Start() {
 }
 
 }  // namespace bb
+
+#include "game/driving/BubbleClick.h"
+#include "game/driving/CarController.h"
+#include <algorithm>
+#include "game/driving/SmoothFollow2D.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
+#include "platform/Particles.h"
+#include "platform/Sprite.h"
+
+namespace bb {
+
+namespace {
+TemplateRef PopBurst() {
+  static const TemplateRef burst = MakeTemplate("BubblePop", [](GameObject& root) {
+    auto* p = root.AddComponent<ParticleSystem>();
+    p->loop = false;
+    p->duration = 0.1f;
+    p->rateOverTime = 0;
+    p->burstCount = 18;
+    p->startSpeed = 4;
+    p->startLifetime = 0.6f;
+    p->spread = 360;
+    auto* pop = root.AddComponent<AudioSource>();
+    pop->clip = "pop";
+    pop->playOnAwake = true;
+    root.engine().Destroy(&root, 1.2);
+  });
+  return burst;
+}
+
+TemplateRef TapBubble() {
+  static const TemplateRef bubble = MakeTemplate("TapBubble", [](GameObject& root) {
+    auto* s = root.AddComponent<SpriteRenderer>();
+    s->sprite = "Bubble";
+    s->size = {2.2f, 2.2f};
+    s->sortingLayer = "Front";
+    auto* c = root.AddComponent<CircleCollider2D>();
+    c->radius = 1.2f;  // generous, for small fingers
+    c->isTrigger = true;
+    root.AddComponent<BubbleClick>()->hit = PopBurst();
+    root.AddComponent<Rise>();
+  });
+  return bubble;
+}
+}  // namespace
+
+void Rise::Update() {
+  gameObject()->localPosition.y += speed * time().deltaTime;
+  gameObject()->localPosition.x += drift * time().deltaTime;
+}
+
+Routine TapBubbleSpawner::Spawn() {
+  for (;;) {
+    co_await WaitSeconds(everySeconds);
+    bool racing = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace;
+    GameObject* car = engine().FindWithTag("Car");
+    if (!racing || !car || SmoothFollow2D::isGameOver) continue;
+    Vec3 p = car->position();
+    // Just inside the view ahead, drifting along so that it stays in sight a while.
+    GameObject* b = engine().Instantiate(TapBubble(), {p.x + random().Range(15.0f, 18.0f), p.y + random().Range(2.5f, 4.5f), -0.5f});
+    auto* driver = car->GetComponent<CarController>();
+    if (b && driver) b->GetComponent<Rise>()->drift = std::max(0.0f, driver->speed) * 0.7f;
+  }
+}
+
+}  // namespace bb

@@ -91,3 +91,26 @@ class WalletLabel : public Component {
 };
 
 }  // namespace bb
+
+namespace bb {
+
+// Lets a tappable bubble float up ahead of the player's car now and then
+// during the race: a little extra for small fingers.
+class TapBubbleSpawner : public Component {
+ public:
+  double everySeconds = 7;
+  void Start() override { StartRoutine(Spawn()); }
+
+ private:
+  Routine Spawn();
+};
+
+// Drifts its object upwards (a bubble rising), and sideways with the wind.
+class Rise : public Component {
+ public:
+  float speed = 0.8f;
+  float drift = 0;  // sideways, units per second
+  void Update() override;
+};
+
+}  // namespace bb
