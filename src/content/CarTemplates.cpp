@@ -96,7 +96,8 @@ void BuildCar(GameObject& root, const CarInfo& car, bool rival) {
   GameObject* dustPoint = e.CreateObject("DustPoint", body);
   dustPoint->localPosition = {rear.x, rear.y - car.wheelRadius + 0.1f, 0};
   GameObject* sensor = e.CreateObject("CrashSensor", body);
-  sensor->localPosition = {0, car.chassisHeight / 2 + 0.35f, 0};
+  // Across the roof line: it touches the ground only when the car lies on its roof.
+  sensor->localPosition = {0, car.chassisHeight / 2, 0};
   if (!rival) {
     auto* box = sensor->AddComponent<BoxCollider2D>();
     box->size = {car.chassisWidth * 0.8f, 0.5f};

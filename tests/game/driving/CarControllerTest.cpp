@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "content/CarCatalogue.h"
 #include "content/CarTemplates.h"

@@ -49,7 +49,10 @@ struct Scene {
     h.Load("Drive");
     h.Frames(1);
   }
-  ~Scene() { GameManager::IsEndless = false; }
+  ~Scene() {
+    GameManager::IsEndless = false;
+    SmoothFollow2D::isGameOver = false;
+  }
 
   void Build(Engine& en) {
     GameObject* gm = en.CreateObject("GameManager");
@@ -59,8 +62,10 @@ struct Scene {
     manager->CoinTXT = en.CreateObject("CoinText")->AddComponent<Text>();
     manager->DitanceSlider = en.CreateObject("Bar")->AddComponent<Slider>();
     manager->DitanceSlider->maxValue = 1000;
-    coinSound = manager->coinSound = en.CreateObject("CoinSound")->AddComponent<AudioSource>();
-    crowd = manager->crowd = en.CreateObject("Crowd")->AddComponent<AudioSource>();
+    coinSound = en.CreateObject("CoinSound")->AddComponent<AudioSource>();
+    crowd = en.CreateObject("Crowd")->AddComponent<AudioSource>();
+    manager->coinSound = coinSound;
+    manager->crowd = crowd;
     manager->targetDistance = 400;
     GameObject* level = en.CreateObject("Level");
     brake = level->AddComponent<AudioSource>();
@@ -90,8 +95,7 @@ TEST(LevelFinish, BrakesFromTheTargetAndFinishesSixUnitsOn) {
     s.Place(c.x);
     s.h.Seconds(1);  // many physics steps at that place
     EXPECT_EQ(s.brake->playCount, c.brakes ? 1 : 0);
-    if (c.brakes) EXPECT_EQ(s.car->maxSpeed, 0);
-    if (!c.brakes) EXPECT_EQ(s.car->maxSpeed, 30);
+    EXPECT_EQ(s.car->maxSpeed, c.brakes ? 0 : 30);
     EXPECT_EQ(s.manager->IsFinish, c.finishes);
     EXPECT_EQ(SmoothFollow2D::isGameOver, c.finishes);
     EXPECT_EQ(s.crowd->playCount, c.finishes ? 1 : 0);
@@ -166,7 +170,9 @@ TEST(Pickups, OnlyThePlayersCollectorTakesThemCoinsPayFuelOnlySounds) {
     s.h.Frames(6);
     EXPECT_EQ(s.e.prefs().GetInt(keys::Coins), c.coinsAfter);
     EXPECT_EQ(s.manager->Coins, c.coinsAfter);
-    if (c.coinsAfter != 40) EXPECT_EQ(s.manager->CoinTXT->text, std::to_string(c.coinsAfter));
+    if (c.coinsAfter != 40) {
+      EXPECT_EQ(s.manager->CoinTXT->text, std::to_string(c.coinsAfter));
+    }
     EXPECT_EQ(s.coinSound->playCount, c.taken ? 1 : 0);
     EXPECT_EQ(item->activeSelf(), !c.taken);
   }
@@ -201,8 +207,7 @@ struct Crash : Scene {
     ground->AddComponent<BoxCollider2D>()->size = {100, 10};
     sensor = e.CreateObject("CrashSensor");
     sensor->localPosition = {0, 3, 0};
-    auto* rb = sensor->AddComponent<Rigidbody2D>();
-    rb->SetBodyType(BodyType2D::Kinematic);
+    sensor->AddComponent<Rigidbody2D>()->SetGravityScale(0);
     sensor->AddComponent<BoxCollider2D>()->isTrigger = true;
     sensor->AddComponent<DeadTrigger>();
     Place(123.4f);
@@ -246,7 +251,8 @@ TEST(CrashSensor, LeavingWithinThreeSecondsCancelsButTheEngineStaysMuted) {
   EXPECT_TRUE(c.Frozen());
 }
 
-// The real car template lying on its roof: its sensor sees the ground.
+// The real car template lying on its roof on a chain ground (as the tracks
+// are): its sensor must still straddle the ground line.
 TEST(CrashSensor, ACarOnItsRoofCrashes) {
   Scene s;
   s.carBody->tag = "Untagged";  // the hand-placed stand-in steps aside
@@ -256,7 +262,7 @@ TEST(CrashSensor, ACarOnItsRoofCrashes) {
   GameObject* root = s.e.Instantiate(CarTemplate(0), {0, 2, 0}, 180);
   s.manager->player = root->GetChild(0);
   s.h.Seconds(1);
-  EXPECT_TRUE(s.manager->isDead);
+  EXPECT_TRUE(s.manager->isDead) << "the roof sensor does not reach the ground line";
   s.h.Seconds(3);
   EXPECT_EQ(s.e.time().timeScale, 0);
   EXPECT_TRUE(s.e.prefs().HasKey(s.record));
