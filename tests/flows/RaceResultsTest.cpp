@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct RaceCase {
   int stars;
   std::vector<Row> rows;
 };
+
+void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
 
 const RaceCase kCases[] = {
     {"PlayerFirstAllArrive", false, false, false, 0, 3, {{Who::Player, true}, {Who::Rival2, true}, {Who::Rival1, true}}},
@@ -111,6 +114,24 @@ TEST_P(RaceResults, PlaceStarsRowsAndOneCareerStep) {
 
 INSTANTIATE_TEST_SUITE_P(Places, RaceResults, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<RaceCase>& i) { return std::string(i.param.name); });
+
+TEST(RaceResultsNoFinish, RivalsStillCountWhenThePlayerNeverCrosses) {
+  GameHarness h;
+  h.Load("GamePlay");
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("PlayButton"));
+  auto* race = MultiPlayer_Controller::instance.get();
+  ASSERT_TRUE(h.RunUntil([&] { return race->isRace; }, 15));
+  auto crossed = [](CarController* c) { return c && !c->gameObject()->GetChild(3)->activeSelf(); };
+  ASSERT_TRUE(h.RunUntil([&] { return crossed(race->enemy1.get()) && crossed(race->enemy2.get()); }, 60));
+  EXPECT_EQ(h.StoredInt(keys::SelectLevel), CareerSteps(1)[0].selectLevel) << "reported to the track";
+  h.Seconds(12);
+  EXPECT_FALSE(h.IsShown("Win_menu"));
+  EXPECT_EQ(Rank_Count::StarCount, 0);
+  EXPECT_FALSE(Rank_Count::isPlayer);
+  EXPECT_EQ(h.StoredInt(keys::LevelComplete, -1), 0);
+  EXPECT_EQ(h.Label("RowTime2"), "");
+}
 
 TEST(RatingPrompt, FromTheSecondFinishOfTheRunEveryOtherTime) {
   GameHarness h;

@@ -53,7 +53,11 @@ void MultiPlayer_Controller::SetCarIndex() {
   if (cars.empty()) return;
   GameObject* car = engine().Instantiate(cars[static_cast<std::size_t>(index)], gameObject()->position(), gameObject()->rotationZ());
   playerCar = BodyOf(car);
-  if (GameManager::IsEndless) {
+  endless_ = GameManager::IsEndless;
+  if (endless_) {
+    // The car takes its endless power at its own start, which may come after
+    // the track assembly has cleared the flag: give it here as well.
+    if (playerCar) playerCar->waitPower();
     isRace = true;
     return;
   }
@@ -114,7 +118,7 @@ Routine MultiPlayer_Controller::LoadAiCars() {
   enemy1 = CreateRival(aiCars, 7, "Car1", "CoinTrigger1", 15, enemy1Manage);
   co_await WaitSeconds(1.5);
   enemy2 = CreateRival(aiCars2, 15, "Car2", "CoinTrigger2", 17, enemy2Manage);
-  if (GameManager::IsEndless) {
+  if (endless_) {
     isRace = true;
     co_return;
   }
