@@ -13,7 +13,7 @@ namespace bb {
 void BubbleLoad::Awake() { instance = this; }
 
 void BubbleLoad::OnEnable() {
-  if (cointText1) cointText1->text = "0";
+  if (cointText1) cointText1->text.assign(1, '0');  // assign(): g++ 12 warns wrongly on a literal here
   Prefs().SetInt(keys::Coinstemp, 0);
 }
 
@@ -22,13 +22,13 @@ void BubbleLoad::Start() {
   BubbleCount = 0;
   Iswin = true;
   if (Switch_GamePlay::instance) Switch_GamePlay::instance->tempCoinAdd = 0;
-  if (cointText1) cointText1->text = "0";
+  if (cointText1) cointText1->text.assign(1, '0');  // assign(): g++ 12 warns wrongly on a literal here
 }
 
 void BubbleLoad::ShowRunCoins() {
   Iswin = false;
   if (cointText) cointText->text = std::to_string(Prefs().GetInt(keys::Coinstemp, 0));
-  if (cointText1) cointText1->text = "0";
+  if (cointText1) cointText1->text.assign(1, '0');  // assign(): g++ 12 warns wrongly on a literal here
 }
 
 Routine BubbleLoad::pointLoadBubble() {

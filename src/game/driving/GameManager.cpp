@@ -21,7 +21,7 @@ namespace bb {
 void GameManager::Start() { StartRoutine(StartRoutineSteps()); }
 
 Routine GameManager::StartRoutineSteps() {
-  if (DistanceTXT) DistanceTXT->text = "0";
+  if (DistanceTXT) DistanceTXT->text.assign(1, '0');  // assign(): g++ 12 warns wrongly on a literal here
   IsFinish = false;
   engine().time().targetFrameRate = 60;
   Coins = Prefs().GetInt(keys::Coins, 0);

@@ -83,9 +83,13 @@ inline constexpr const char* StartToturial = "StartToturial";
 
 // Composite keys: a fixed prefix followed directly by a decimal number
 // (no separator, no leading zeros) or by a car picture name.
-inline std::string WithNumber(const char* prefix, int n) { return prefix + std::to_string(n); }
+inline std::string WithNumber(const char* prefix, int n) {
+  std::string key(prefix);
+  key += std::to_string(n);
+  return key;
+}
 inline std::string SelectedLevelMap(int map) { return WithNumber("SelectedLevelMap", map); }
-inline std::string MapUnlockedLevels(int map) { return "Map" + std::to_string(map) + "UnlockedLevels"; }
+inline std::string MapUnlockedLevels(int map) { return WithNumber("Map", map) + "UnlockedLevels"; }
 inline std::string CongratsMap(int map) { return WithNumber("CongratsMap", map); }
 inline std::string DistanceCount(int map) { return WithNumber("DistanceCount", map); }
 inline std::string BestDistance(int sceneIndexMinusOne) { return WithNumber("BestDistance", sceneIndexMinusOne); }
@@ -95,7 +99,7 @@ inline std::string AchievedCarsOf(int timer) { return WithNumber("AchievedCars",
 inline std::string Engine(int upgradeId) { return WithNumber("Engine", upgradeId); }
 inline std::string Speed(int upgradeId) { return WithNumber("Speed", upgradeId); }
 inline std::string Suspension(int upgradeId) { return WithNumber("Suspension", upgradeId); }
-inline std::string UnlockCarpercent(const std::string& picture) { return "UnlockCarpercent" + picture; }
-inline std::string SelectedCarStaticOf(const std::string& picture) { return "SelectedCarStatic" + picture; }
+inline std::string UnlockCarpercent(const std::string& picture) { return std::string("UnlockCarpercent") + picture; }
+inline std::string SelectedCarStaticOf(const std::string& picture) { return std::string("SelectedCarStatic") + picture; }
 
 }  // namespace bb::keys
