@@ -194,13 +194,14 @@ Panels BuildPanels(Engine& e, GameObject* canvas) {
   p.newMap = Popup(e, canvas, "NewMapUnlock", {900, 700});
   ui::Picture(e, p.newMap, "NewMapStar", "Icon_Trophy", At(0.5f, 0.5f, 0, 230, 150, 150));
   p.newMapIcon = ui::Picture(e, p.newMap, "NewMapIcon", "MapIcon_Candy", At(0.5f, 0.5f, 0, 20, 300, 300))->gameObject();
-  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0, 0, 70, 190, 190))->gameObject();
+  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -230, 190, 190))->gameObject();
   p.newMap->SetActive(false);
 
   p.unlockPanel = Popup(e, canvas, "UnlockPanel", {900, 600});
-  ui::Picture(e, p.unlockPanel, "UnlockGift", "Icon_Gift", At(0.5f, 0.5f, 0, 120, 220, 220));
-  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0, 0, 60, 190, 190))->gameObject();
-  p.unlockPanel->AddComponent<NextRaceOnClose>();
+  ui::Picture(e, p.unlockPanel, "UnlockGift", "Icon_Gift", At(0.5f, 0.5f, -170, 90, 170, 170));
+  Image* nextMap = ui::Picture(e, p.unlockPanel, "NextMapIcon", "MapIcon_City", At(0.5f, 0.5f, 130, 90, 260, 260));
+  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0.5f, 0, -150, 190, 190))->gameObject();
+  p.unlockPanel->AddComponent<NextRaceOnClose>()->nextMapIcon = nextMap;
   p.unlockPanel->SetActive(false);
   return p;
 }

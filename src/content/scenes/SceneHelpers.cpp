@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/art/ArtLibrary.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
@@ -55,6 +56,11 @@ void DeveloperPanelToggle::Update() {
   Input& in = engine().input();
   if (panel && in.GetKey(InputKey::Up) && in.GetKey(InputKey::Down) && in.GetKeyDown(InputKey::Enter))
     panel->SetActive(!panel->activeSelf());
+}
+
+void NextRaceOnClose::OnEnable() {
+  const char* key = MapKey(Prefs().GetInt(keys::SelectedMap, 1));
+  if (nextMapIcon && key[0] != 0) nextMapIcon->sprite = std::string("MapIcon_") + key;
 }
 
 void NextRaceOnClose::Close() {

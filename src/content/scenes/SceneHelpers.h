@@ -51,9 +51,12 @@ class DeveloperPanelToggle : public Component {
   void Update() override;
 };
 
-// Stand-in for the unlock progress panel: its close starts the next race.
+// Stand-in for the unlock progress panel: shows the map of the next race;
+// its close starts that race.
 class NextRaceOnClose : public Component {
  public:
+  Ref<Image> nextMapIcon;
+  void OnEnable() override;
   void Close();
 };
 
