@@ -1,5 +1,6 @@
 // A busy scene through SceneRenderer::Draw (terrain, 300 sprites, particles,
-// a full user interface), and the CPU a still screen costs in a window.
+// a full user interface), what an unchanged (skipped) frame of it costs, and
+// the CPU a still or a pulsing menu screen costs in a window.
 // Run the window cases under a display, e.g. `xvfb-run -a bench_scene_draw`.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -132,6 +133,30 @@ void BM_BusyScene(benchmark::State& state, bool window) {
   }
 }
 
+// Building and hashing an unchanged frame, which the window then skips.
+void BM_UnchangedBusyFrame(benchmark::State& state) {
+  RendererOptions o;
+  o.window = false;
+  auto renderer = Renderer::Create(o);
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  Engine engine;
+  BuildBusyScene(engine);
+  SceneRenderer scene(*renderer, Card);
+  scene.DrawIfChanged(engine);
+  for (auto _ : state) benchmark::DoNotOptimize(scene.DrawIfChanged(engine));
+}
+
+// Makes its element breathe, like a play button asking to be pressed.
+struct Pulse : Component {
+  void Update() override {
+    const auto s = 1 + 0.05f * static_cast<float>(std::sin(time().realtimeSinceStartup() * 6));
+    gameObject()->localScale = {s, s, 1};
+  }
+};
+
 double CpuSeconds() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -139,9 +164,9 @@ double CpuSeconds() {
   return s(u.ru_utime) + s(u.ru_stime);
 }
 
-// A still menu screen in a window for 5 s of the run loop; reports CPU percent
-// of one core over the wall time.
-void BM_IdleWindowCpu(benchmark::State& state) {
+// A menu screen in a window for 5 s of the run loop, still or with a pulsing
+// button; reports CPU percent of one core over the wall time.
+void BM_IdleWindowCpu(benchmark::State& state, bool pulsing) {
   if (!Renderer::DisplayAvailable()) {
     state.SkipWithError("no display");
     return;
@@ -154,7 +179,9 @@ void BM_IdleWindowCpu(benchmark::State& state) {
     cam->AddComponent<Camera>();
     GameObject* canvas = engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
-    Element(engine, canvas, {960, 540}, {600, 300}, "Play")->AddComponent<Image>()->color = Color::Hex(0x4caf50);
+    GameObject* play = Element(engine, canvas, {960, 540}, {600, 300}, "Play");
+    play->AddComponent<Image>()->color = Color::Hex(0x4caf50);
+    if (pulsing) play->AddComponent<Pulse>();
     Element(engine, canvas, {960, 800}, {900, 120}, "Title")->AddComponent<Text>()->text = "Beep Beep Road";
     RunOptions options;
     options.seconds = 5;
@@ -169,7 +196,9 @@ void BM_IdleWindowCpu(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_BusyScene, Offscreen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusyScene, Window, true)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IdleWindowCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedBusyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, Still, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, Pulsing, true)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bb

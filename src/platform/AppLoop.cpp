@@ -28,6 +28,8 @@ namespace {
 using PictureSource = std::function<Picture(const std::string&)>;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
+// An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
+constexpr std::chrono::milliseconds kRedrawAtLeastEvery{1000};
 
 // The object of the collider under a world point.
 GameObject* ColliderObjectAt(Engine& engine, Vec2 point) {
@@ -124,7 +126,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   SceneRenderer scene(*renderer, pictures);
 
   using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  auto last = Clock::now(), lastShown = last;
   bool running = true, paused = false, skipClock = false, shotTaken = false, f12 = false;
   int vibrations = engine.vibrations();
   std::size_t urlsOpened = 0;
@@ -146,6 +148,9 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
           break;
         }
         case InputEvent::Quit: running = false; break;
+        case InputEvent::Resized:
+        case InputEvent::Restored:
+        case InputEvent::Exposed: scene.Invalidate(); break;
         default: break;
       }
     }
@@ -162,6 +167,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
       if (engine.audio()) engine.audio()->ResumeAll();
       paused = false;
       skipClock = true;
+      scene.Invalidate();
     }
 
     const double target = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 60;
@@ -174,16 +180,25 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
     Camera* camera = MainCamera(engine);
     if (camera && (shake.Active() || camera->shake != Vec2{0, 0})) camera->shake = shake.Next(elapsed);
 
+    // The game updates every frame; the picture is drawn and presented only
+    // when it changes, which keeps a still screen nearly free.
+    if (now - lastShown >= kRedrawAtLeastEvery) scene.Invalidate();
+    bool drew = false;
     engine.Frame(elapsed, [&] {
-      scene.Draw(engine);
-      if (ShotDue(engine, options, shotTaken)) {
+      const bool shot = ShotDue(engine, options, shotTaken);
+      if (shot || f12) scene.Invalidate();  // a skipped frame leaves nothing to read back
+      drew = scene.DrawIfChanged(engine);
+      if (shot) {
         shotTaken = true;
         SaveShot(options.screenshotPath, scene.Screenshot());
       }
       if (f12) SaveShot(NextScreenshotName(), scene.Screenshot());
       f12 = false;
     });
-    renderer->EndFrame();
+    if (drew) {
+      renderer->EndFrame();
+      lastShown = now;
+    }
 
     if (engine.vibrations() > vibrations) shake.Kick();
     vibrations = engine.vibrations();

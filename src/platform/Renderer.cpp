@@ -231,6 +231,7 @@ int Renderer::AddTexture(const Picture& picture) {
                  picture.height, picture.pixels.size());
   if (!t) t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}});
   impl_->textures.push_back(t);
+  ++impl_->textureGeneration;
   return static_cast<int>(impl_->textures.size() - 1);
 }
 
@@ -246,11 +247,13 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
   SDL_QueryTexture(old, nullptr, nullptr, &w, &h);
   if (w == picture.width && h == picture.height) {
     SDL_UpdateTexture(old, nullptr, picture.pixels.data(), picture.width * 4);
+    ++impl_->textureGeneration;
     return;
   }
   if (SDL_Texture* fresh = MakeTexture(impl_->renderer, picture)) {
     SDL_DestroyTexture(old);
     impl_->textures[static_cast<std::size_t>(id)] = fresh;
+    ++impl_->textureGeneration;
   }
 }
 
@@ -262,6 +265,8 @@ Vec2 Renderer::TextureSize(int id) const {
 }
 
 int Renderer::TextureCount() const { return static_cast<int>(impl_->textures.size()); }
+
+std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGeneration; }
 
 void Renderer::BeginFrame(Color clear) {
   Impl& m = *impl_;
@@ -300,14 +305,18 @@ void Renderer::DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotatio
 }
 
 void Renderer::DrawTriangles(const std::vector<Vertex>& vertices, int texture) {
+  DrawTriangles(vertices.data(), vertices.size(), texture);
+}
+
+void Renderer::DrawTriangles(const Vertex* vertices, std::size_t count, int texture) {
   Impl& m = *impl_;
   SDL_Texture* tex = nullptr;
   if (texture >= 0 && !(tex = m.Texture(texture))) return;
-  if (vertices.size() % 3 != 0 && !m.badTrianglesLogged) {
-    std::fprintf(stderr, "[render] %zu vertices is not whole triangles: dropped the rest\n", vertices.size());
+  if (count % 3 != 0 && !m.badTrianglesLogged) {
+    std::fprintf(stderr, "[render] %zu vertices is not whole triangles: dropped the rest\n", count);
     m.badTrianglesLogged = true;
   }
-  const std::size_t n = vertices.size() - vertices.size() % 3;
+  const std::size_t n = count - count % 3;
   m.scratch.clear();
   for (std::size_t i = 0; i < n; ++i)
     m.scratch.push_back(m.ToSdl(vertices[i].pos, ToSdlColor(vertices[i].color), vertices[i].uv));

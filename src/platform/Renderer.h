@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +52,8 @@ struct Vertex {
 enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F12, Enter, Up, Down };
 
 struct InputEvent {
-  enum Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Minimized, Restored, Resized };
+  // Exposed: the window's picture was lost or damaged and must be drawn again.
+  enum Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Minimized, Restored, Resized, Exposed };
   Kind kind = Quit;
   long long pointerId = 0;  // 0 the mouse; touch fingers count up from 1
   Vec2 pos;                 // layout pixels (pointer events)
@@ -74,6 +76,8 @@ class Renderer {
   void UpdateTexture(int id, const Picture& picture);
   Vec2 TextureSize(int id) const;
   int TextureCount() const;
+  // Changes whenever any texture's pixels are set.
+  std::uint64_t TextureGeneration() const;
 
   // Frame: clears the bars to black and the layout area to `clear`,
   // and resets the clip to the layout area.
@@ -85,6 +89,7 @@ class Renderer {
                 UvRect uv = {});
   // Every three vertices make one triangle.
   void DrawTriangles(const std::vector<Vertex>& vertices, int texture = -1);
+  void DrawTriangles(const Vertex* vertices, std::size_t count, int texture = -1);
   // Draws only the part of the image given by `amount` (0..1) of the fill.
   void DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, FillMethod method,
                       int origin, float amount);

@@ -106,10 +106,13 @@ struct Translator {
             out.push_back(Plain(InputEvent::Minimized));
             break;
           case SDL_WINDOWEVENT_RESTORED: out.push_back(Plain(InputEvent::Restored)); break;
+          case SDL_WINDOWEVENT_EXPOSED: out.push_back(Plain(InputEvent::Exposed)); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: ReleaseAll(); break;
           default: break;
         }
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: out.push_back(Plain(InputEvent::Exposed)); break;
       case SDL_APP_WILLENTERBACKGROUND:
         m.backgrounded = true;
         ReleaseAll();

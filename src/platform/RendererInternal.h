@@ -40,6 +40,7 @@ struct Renderer::Impl {
   Vec2 offset;
 
   std::vector<SDL_Texture*> textures;
+  std::uint64_t textureGeneration = 0;
   std::vector<SDL_Vertex> scratch;
 
   TTF_Font* font = nullptr;

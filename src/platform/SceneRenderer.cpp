@@ -3,6 +3,7 @@
 #include "platform/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -88,6 +89,27 @@ void WrapSpans(float tiling, float offset, std::vector<Span>& out) {
   }
 }
 
+// Hashes the words of a frame's commands (a multiply-xorshift mix per word).
+class FrameHasher {
+ public:
+  void Add(std::uint64_t v) {
+    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+    h_ ^= h_ >> 31;
+  }
+  void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+  void Add(Vec2 v) {
+    Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.x)) << 32 | std::bit_cast<std::uint32_t>(v.y));
+  }
+  void Add(Color c) { Add(Vec2{c.r, c.g}), Add(Vec2{c.b, c.a}); }
+  void Add(const char* data, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(data[i])));
+  }
+  std::uint64_t Value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(Renderer& renderer, PictureSource pictureSource)
@@ -128,11 +150,95 @@ int SceneRenderer::DotTexture() {
 }
 
 void SceneRenderer::Draw(Engine& engine) {
+  drawnHash_ = Build(engine);
+  Replay();
+}
+
+bool SceneRenderer::DrawIfChanged(Engine& engine) {
+  const std::uint64_t hash = Build(engine);
+  if (drawnHash_ == hash) return false;
+  drawnHash_ = hash;
+  Replay();
+  return true;
+}
+
+std::uint64_t SceneRenderer::Build(Engine& engine) {
+  commands_.clear();
+  vertices_.clear();
+  text_.clear();
   Camera* camera = MainCamera(engine);
-  renderer_.BeginFrame(camera ? camera->background : kNoCameraBackground);
+  clear_ = camera ? camera->background : kNoCameraBackground;
   if (camera) DrawWorld(engine, *camera);
   const UiMapping screen{{0, kLayoutHeight}, {1, 0}, {0, -1}, 1, 0};  // canvas units are layout pixels, y up
   for (Canvas* canvas : ScreenCanvases(engine)) DrawCanvas(*canvas, screen);
+
+  // The same commands give the same picture on the same window and textures.
+  FrameHasher h;
+  h.Add(clear_);
+  h.Add(renderer_.WindowSize());
+  h.Add(renderer_.LayoutScale());
+  h.Add(renderer_.TextureGeneration());
+  for (const Command& c : commands_) {
+    h.Add(static_cast<std::uint64_t>(c.kind) << 32 | static_cast<std::uint32_t>(c.texture));
+    h.Add(c.center), h.Add(c.size), h.Add(c.rotation), h.Add(c.color);
+    h.Add(static_cast<std::uint64_t>(c.flip) << 48 | static_cast<std::uint64_t>(c.method) << 40 |
+          static_cast<std::uint64_t>(c.align) << 32 | static_cast<std::uint32_t>(c.origin));
+    h.Add(c.amount), h.Add(c.pixelSize), h.Add(c.outlinePx), h.Add(c.outline);
+    h.Add(static_cast<std::uint64_t>(c.count));
+  }
+  for (const Vertex& v : vertices_) h.Add(v.pos), h.Add(v.color), h.Add(v.uv);
+  h.Add(text_.data(), text_.size());
+  return h.Value();
+}
+
+void SceneRenderer::Replay() {
+  renderer_.BeginFrame(clear_);
+  for (const Command& c : commands_) {
+    switch (c.kind) {
+      case Command::Quad: renderer_.DrawQuad(c.texture, c.center, c.size, c.rotation, c.color, c.flip); break;
+      case Command::Filled:
+        renderer_.DrawFilledQuad(c.texture, c.center, c.size, c.rotation, c.color, c.method, c.origin, c.amount);
+        break;
+      case Command::Triangles: renderer_.DrawTriangles(vertices_.data() + c.first, c.count, c.texture); break;
+      case Command::Label:
+        renderer_.DrawText(std::string_view(text_).substr(c.first, c.count), c.pixelSize, c.center, c.align, c.color,
+                           c.outlinePx, c.outline);
+        break;
+    }
+  }
+}
+
+void SceneRenderer::AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip) {
+  Command c;
+  c.texture = texture, c.center = center, c.size = size, c.rotation = rotation, c.color = color, c.flip = flip;
+  commands_.push_back(c);
+}
+
+void SceneRenderer::AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method,
+                              int origin, float amount) {
+  Command c;
+  c.kind = Command::Filled;
+  c.texture = texture, c.center = center, c.size = size, c.rotation = rotation, c.color = color;
+  c.method = method, c.origin = origin, c.amount = amount;
+  commands_.push_back(c);
+}
+
+void SceneRenderer::AddTriangles(const std::vector<Vertex>& vertices, int texture) {
+  Command c;
+  c.kind = Command::Triangles;
+  c.texture = texture, c.first = vertices_.size(), c.count = vertices.size();
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  commands_.push_back(c);
+}
+
+void SceneRenderer::AddText(const std::string& text, float pixelSize, Vec2 anchor, TextAlign align, Color color,
+                            float outlinePx, Color outline) {
+  Command c;
+  c.kind = Command::Label;
+  c.center = anchor, c.pixelSize = pixelSize, c.align = align, c.color = color;
+  c.outlinePx = outlinePx, c.outline = outline, c.first = text_.size(), c.count = text.size();
+  text_ += text;
+  commands_.push_back(c);
 }
 
 void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
@@ -194,7 +300,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
 
   const bool tiled = sprite.tiling != Vec2{1, 1} || sprite.uvOffset != Vec2{0, 0};
   if (!tiled || texture < 0) {
-    renderer_.DrawQuad(texture, center, size, rotation, sprite.color, flip);
+    AddQuad(texture, center, size, rotation, sprite.color, flip);
     return;
   }
   std::vector<Span> across, down;
@@ -222,7 +328,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
                            {at(a.s0, b.s1), sprite.color, {a.t0, b.t1}}};
       for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
     }
-  renderer_.DrawTriangles(scratch_, texture);
+  AddTriangles(scratch_, texture);
 }
 
 void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& camera) {
@@ -272,7 +378,7 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
   }
   // One call: the edge strips follow the fill, so they lie on top of it.
   scratch_.insert(scratch_.end(), edges.begin(), edges.end());
-  if (!scratch_.empty()) renderer_.DrawTriangles(scratch_);
+  if (!scratch_.empty()) AddTriangles(scratch_);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system, const Camera& camera) {
@@ -298,7 +404,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& system, const Camera& ca
                          {center + RotatedOnScreen({-half, half}, c, s), color, {0, 1}}};
     for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
   }
-  if (!scratch_.empty()) renderer_.DrawTriangles(scratch_, texture);
+  if (!scratch_.empty()) AddTriangles(scratch_, texture);
 }
 
 void SceneRenderer::DrawWorldCanvas(Canvas& canvas, const Camera& camera) {

@@ -1,9 +1,13 @@
 // Draws a frame of the scene through the Renderer: the camera's background,
 // the world (sprites, terrain, particles, world canvases) through the
 // perspective camera in sorting order, then the screen canvases on top.
+// A frame is first built as a list of drawing commands and hashed, so a
+// window can skip a frame whose picture would not change.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +38,12 @@ class SceneRenderer {
   // Draws one frame; does not present (call Renderer::EndFrame after, so a
   // screenshot can still be read in between).
   void Draw(Engine& engine);
+  // Builds the frame and draws it only if its picture differs from the last
+  // one drawn, or after Invalidate; true if it drew (then present it).
+  bool DrawIfChanged(Engine& engine);
+  // The next DrawIfChanged draws even an unchanged frame (after a resize or
+  // an expose, or before a screenshot: a skipped frame leaves no picture to read).
+  void Invalidate() { drawnHash_.reset(); }
   // The pixels of the last frame drawn (window pixels, bars included).
   Picture Screenshot() { return renderer_.ReadPixels(); }
 
@@ -59,6 +69,33 @@ class SceneRenderer {
     float shade = 1;  // multiplies red, green and blue
   };
 
+  // One drawing call of the frame, in layout pixels.
+  struct Command {
+    enum Kind : std::uint8_t { Quad, Filled, Triangles, Label } kind = Quad;
+    int texture = -1;
+    Vec2 center, size;  // Label: the anchor in `center`
+    float rotation = 0;
+    Color color;
+    bool flip = false;
+    FillMethod method = FillMethod::Horizontal;
+    int origin = 0;
+    float amount = 1;
+    float pixelSize = 0, outlinePx = 0;
+    Color outline;
+    TextAlign align = TextAlign::Center;
+    std::size_t first = 0, count = 0;  // Triangles: range of vertices_; Label: range of text_
+  };
+
+  // Fills the command list for the frame and returns its hash.
+  std::uint64_t Build(Engine& engine);
+  void Replay();
+  void AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip = false);
+  void AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method, int origin,
+                 float amount);
+  void AddTriangles(const std::vector<Vertex>& vertices, int texture = -1);
+  void AddText(const std::string& text, float pixelSize, Vec2 anchor, TextAlign align, Color color,
+               float outlinePx, Color outline);
+
   void DrawWorld(Engine& engine, const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
   void DrawTerrain(const TerrainRenderer& terrain, const Camera& camera);
@@ -66,6 +103,9 @@ class SceneRenderer {
   void DrawWorldCanvas(Canvas& canvas, const Camera& camera);
   void DrawCanvas(Canvas& canvas, const UiMapping& mapping);
   void DrawElement(GameObject& object, bool root, const UiMapping& mapping, UiState state);
+  // Nine pieces: corners of `border` layout pixels (x, y) showing `uvBorder`
+  // of the picture, edges stretched along one axis, the centre along both.
+  void DrawSliced(int texture, Vec2 center, Vec2 size, float rotation, Color color, Vec2 border, Vec2 uvBorder);
   int DotTexture();
 
   Renderer& renderer_;
@@ -73,6 +113,12 @@ class SceneRenderer {
   std::unordered_map<std::string, int> textures_;
   int dotTexture_ = -2;  // -2: not made yet
   std::vector<Vertex> scratch_;
+
+  Color clear_;
+  std::vector<Command> commands_;
+  std::vector<Vertex> vertices_;
+  std::string text_;
+  std::optional<std::uint64_t> drawnHash_;  // of the last frame drawn; empty: draw the next one
 };
 
 }  // namespace bb

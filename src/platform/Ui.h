@@ -61,7 +61,7 @@ class Graphic : public Component {
   bool raycastTarget = true;
 };
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -72,6 +72,9 @@ class Image : public Graphic {
   int fillOrigin = 0;  // horizontal 0 left / 1 right; vertical 0 bottom / 1 top
   float fillAmount = 1;
   bool preserveAspect = false;
+  // Sliced: corners of this many layout pixels (times the element's scale)
+  // show as many pixels of the picture, unstretched; edges and centre stretch.
+  float sliceBorder = 48;
   // Sizes the element to its picture's own size.
   void SetNativeSize();
 };

@@ -30,11 +30,22 @@ Picture Solid(Color c, int w = 8, int h = 8) {
   return Picture{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w * h), px)};
 }
 
-// Pictures the tests draw: solid colours, a 2:1 red one, and one half red (left), half blue.
+// Pictures the tests draw: solid colours, a 2:1 red one, one half red (left),
+// half blue, and a frame to slice.
 Picture TestPicture(const std::string& name) {
   if (name == "red") return Solid(kRed);
   if (name == "blue") return Solid(kBlue);
   if (name == "wide") return Solid(kRed, 16, 8);
+  if (name == "red96") return Solid(kRed, 96, 96);
+  if (name == "frame") {  // 96x96: green corners of 32x32, red edges, a blue centre
+    Picture p = Solid(kBlue, 96, 96);
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 96; ++x) {
+        const bool edgeX = x < 32 || x >= 64, edgeY = y < 32 || y >= 64;
+        if (edgeX || edgeY) p.pixels[static_cast<std::size_t>(y * 96 + x)] = edgeX && edgeY ? 0xFF00FF00u : 0xFFFF0000u;
+      }
+    return p;
+  }
   if (name == "halves") {
     Picture p = Solid(kRed, 16, 8);
     for (int y = 0; y < 8; ++y)
@@ -366,6 +377,101 @@ TEST_F(SceneFixture, ParticlesDrawAsDotsWhereTheyAre) {
   Draw();
   EXPECT_TRUE(Near(AtWorld({1, 1, 0}), kRed));
   EXPECT_TRUE(Near(AtWorld({3, 1, 0}), kSky));
+}
+
+TEST_F(SceneFixture, SlicedImagesKeepTheirCornersAndStretchTheRest) {
+  struct Case {
+    Vec2 size;
+    float scale;   // the element's own scale
+    float border;  // expected corner size, layout pixels
+  };
+  GameObject* canvas = AddCanvas();
+  for (const Case& c : {Case{{600, 300}, 1, 32}, Case{{300, 600}, 1, 32}, Case{{200, 120}, 2, 64}}) {
+    SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " at scale " << c.scale);
+    Image* image = AddImage(canvas, {960, 540}, c.size, Color::White());
+    image->gameObject()->localScale = {c.scale, c.scale, 1};
+    image->sprite = "frame";
+    image->type = ImageType::Sliced;
+    image->sliceBorder = 32;
+    Draw();
+    const Vec2 half = c.size * (0.5f * c.scale);
+    for (Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      // The layout point x, y pixels inward from this corner.
+      auto inward = [&](float x, float y) {
+        return Vec2{960 + corner.x * (half.x - x), 540 + corner.y * (half.y - y)};
+      };
+      const float near = 0.4f * c.border, far = 1.6f * c.border;
+      EXPECT_TRUE(Near(AtLayout(inward(near, near)), kGreen)) << "corner " << corner.x << "," << corner.y;
+      EXPECT_TRUE(Near(AtLayout(inward(far, near)), kRed)) << "edge along x";
+      EXPECT_TRUE(Near(AtLayout(inward(near, far)), kRed)) << "edge along y";
+      EXPECT_TRUE(Near(AtLayout(inward(far, far)), kBlue)) << "centre";
+    }
+    engine.Destroy(image->gameObject());
+    engine.Frame(1.0 / 60);
+  }
+}
+
+TEST_F(SceneFixture, SlicedImagesShowNoSeamsBetweenPieces) {
+  // A solid picture sliced at odd sizes, places and window scale: any gap would show the sky.
+  Open(997, 561);
+  GameObject* canvas = AddCanvas();
+  for (Vec2 size : {Vec2{200, 100}, Vec2{301, 157}, Vec2{500.5f, 233.3f}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    Image* image = AddImage(canvas, {960.3f, 540.7f}, size, Color::White());
+    image->sprite = "red96";
+    image->type = ImageType::Sliced;
+    image->sliceBorder = 32;
+    Draw();
+    // Every window pixel across the middle, but for one at each end.
+    const Vec2 mid = renderer->LayoutToWindow({960.3f, 540.7f});
+    const Vec2 a = renderer->LayoutToWindow(Vec2{960.3f, 540.7f} - size * 0.5f) + Vec2{1.5f, 1.5f};
+    const Vec2 b = renderer->LayoutToWindow(Vec2{960.3f, 540.7f} + size * 0.5f) - Vec2{1.5f, 1.5f};
+    for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x)
+      ASSERT_TRUE(Near(shot.At(x, static_cast<int>(mid.y)), kRed)) << "column " << x;
+    for (int y = static_cast<int>(a.y); y <= static_cast<int>(b.y); ++y)
+      ASSERT_TRUE(Near(shot.At(static_cast<int>(mid.x), y), kRed)) << "row " << y;
+    engine.Destroy(image->gameObject());
+    engine.Frame(1.0 / 60);
+  }
+}
+
+TEST_F(SceneFixture, UnchangedFramesAreSkippedAndAnyChangeDraws) {
+  GameObject* canvas = AddCanvas();
+  Image* image = AddImage(canvas, {960, 540}, {200, 200}, kGreen);
+  SpriteRenderer* sprite = AddSprite("red", {3, 0, 0});
+  GameObject* label = engine.CreateObject("Label", canvas);
+  label->AddComponent<RectTransform>()->sizeDelta = {400, 100};
+  Text* text = label->AddComponent<Text>();
+  text->text = "Go";
+
+  EXPECT_TRUE(scene->DrawIfChanged(engine));  // nothing drawn yet
+  EXPECT_FALSE(scene->DrawIfChanged(engine));
+  scene->Draw(engine);
+  EXPECT_FALSE(scene->DrawIfChanged(engine));  // Draw counts as drawn
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"image colour", [&] { image->color = kBlue; }},
+      {"image place", [&] { image->GetComponent<RectTransform>()->anchoredPosition.x += 1; }},
+      {"sprite turn", [&] { sprite->gameObject()->localEulerAngles.z = 10; }},
+      {"text", [&] { text->text = "Go!"; }},
+      {"background", [&] { camera->background = kGrey; }},
+      {"texture pixels", [&] { renderer->UpdateTexture(scene->TextureFor("red"), Solid(kGreen)); }},
+      {"invalidated", [&] { scene->Invalidate(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_TRUE(scene->DrawIfChanged(engine));
+    EXPECT_FALSE(scene->DrawIfChanged(engine));
+  }
+  // What was drawn is the changed picture.
+  shot = scene->Screenshot();
+  EXPECT_TRUE(Near(AtLayout({1040, 600}), kBlue));
+  EXPECT_TRUE(Near(AtWorld({3, 0, 0}), kGreen));
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ const Color kDim{0.05f, 0.08f, 0.15f, 0.55f};
 
 GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
   GameObject* root = ui::Fill(e, canvas, name, kDim);
-  ui::Picture(e, root, name + "_Panel", "Panel", At(0.5f, 0.5f, 0, 0, size.x, size.y))->preserveAspect = false;
+  Image* panel = ui::Picture(e, root, name + "_Panel", "Panel", At(0.5f, 0.5f, 0, 0, size.x, size.y));
+  panel->preserveAspect = false;
+  panel->type = ImageType::Sliced;  // crisp round corners at any size
   auto* pop = root->AddComponent<TweenAnimation>();
   pop->kind = PreparedTween::Scale;
   pop->from = {0.6f, 0.6f, 1};
@@ -46,6 +48,7 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
   slide->SetEnabled(false);  // switched on when play is pressed
   GameObject* panel = ui::Picture(e, p.root, "MatchPanel", "Panel", At(0.5f, 0.5f, 0, 60, 1300, 640))->gameObject();
   panel->GetComponent<Image>()->preserveAspect = false;
+  panel->GetComponent<Image>()->type = ImageType::Sliced;
 
   // Connecting bar: fills by itself.
   auto* connecting = panel->AddComponent<Connecting_Serever>();
