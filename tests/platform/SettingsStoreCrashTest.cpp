@@ -1,6 +1,8 @@
 // Saving children killed at awkward moments: the file on disk must always hold
 // one whole state, the old or the new.
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
@@ -21,18 +23,11 @@ namespace fs = std::filesystem;
 
 class SettingsCrashTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bb_settings_crash_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
   fs::path File() const { return dir_ / "settings.json"; }
 
-  fs::path dir_;
+  TempDir temp_{"bb_settings_crash"};
+  const fs::path& dir_ = temp_.path();
 };
 
 // The state a saving child writes for save number n: every part derives from n,

@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
+
+#include "support/TempDir.h"
 #include <stdlib.h>
 
 #include <bit>
@@ -70,15 +72,7 @@ class ScopedEnv {
 
 class SettingsStoreTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "bb_settings_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
   fs::path File() const { return dir_ / "settings.json"; }
   std::int32_t IntOnDisk(const char* key) const {
     SettingsStore reader(File());
@@ -86,7 +80,8 @@ class SettingsStoreTest : public testing::Test {
     return reader.GetInt(key, -1);
   }
 
-  fs::path dir_;
+  TempDir temp_{"bb_settings"};
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(SettingsStoreTest, RoundTripsAllKindsThroughTheFile) {
