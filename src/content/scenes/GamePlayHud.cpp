@@ -22,6 +22,7 @@ Hud BuildHud(Engine& e, GameObject* canvas) {
   h.coins = ui::Label(e, coinBox, "CoinText", "0", At(0, 0.5f, 200, 0, 180, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
   h.coins->gameObject()->AddComponent<WalletLabel>();
   h.runCoins = ui::Label(e, coinBox, "RunCoinText", "0", At(0, 0.5f, 200, -80, 180, 60), 44, Color::White(), TextAlign::Left);
+  h.runCoins->gameObject()->AddComponent<HideWhenZero>();
 
   // Distance bar with the finish flag, top centre.
   GameObject* track = ui::Group(e, h.root, "DistanceBox", At(0.5f, 1, 0, -70, 900, 70));
