@@ -121,8 +121,6 @@ void BuildCar(GameObject& root, const CarInfo& car, bool rival) {
     controller->smoke = smoke;
     controller->useSmoke = true;
   }
-  // The picture sits where the art's body centre is.
-  (void)look;
 
   // 1, 2: the wheels; 3: the dust.
   GameObject* rearWheel = Wheel(e, root, "RearWheel", car, rear, order);

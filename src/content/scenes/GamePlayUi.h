@@ -37,7 +37,6 @@ struct Hud {
   GameObject* soundOff = nullptr;
   GameObject* vibrationOn = nullptr;
   GameObject* vibrationOff = nullptr;
-  GameObject* divisionPanel = nullptr;
   Image* countdown = nullptr;
 };
 Hud BuildHud(Engine& e, GameObject* canvas);
