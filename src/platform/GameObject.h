@@ -88,6 +88,11 @@ class GameObject : public Tracked {
   bool dontDestroyOnLoad_ = false;
 };
 
+// Shows or hides an object a scene may leave out: a missing one is skipped.
+inline void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);

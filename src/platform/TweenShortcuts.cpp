@@ -40,23 +40,20 @@ TweenHandle DoLocalMove(GameObject& o, Vec3 to, float d) {
   return Animate(o, p, d, [p] { return p->localPosition; }, [p, to](Vec3 s, float t) { p->localPosition = LerpVec(s, to, t); });
 }
 
-TweenHandle DoMoveX(GameObject& o, float to, float d) {
+namespace {
+// A world move along one axis; the others follow whatever else moves the object.
+TweenHandle DoMoveAxis(GameObject& o, float Vec3::*axis, float to, float d) {
   GameObject* p = &o;
-  return Animate(o, p, d, [p] { return p->position().x; }, [p, to](float s, float t) {
+  return Animate(o, p, d, [p, axis] { return p->position().*axis; }, [p, axis, to](float s, float t) {
     Vec3 w = p->position();
-    w.x = LerpUnclamped(s, to, t);
+    w.*axis = LerpUnclamped(s, to, t);
     p->SetPosition(w);
   });
 }
+}  // namespace
 
-TweenHandle DoMoveY(GameObject& o, float to, float d) {
-  GameObject* p = &o;
-  return Animate(o, p, d, [p] { return p->position().y; }, [p, to](float s, float t) {
-    Vec3 w = p->position();
-    w.y = LerpUnclamped(s, to, t);
-    p->SetPosition(w);
-  });
-}
+TweenHandle DoMoveX(GameObject& o, float to, float d) { return DoMoveAxis(o, &Vec3::x, to, d); }
+TweenHandle DoMoveY(GameObject& o, float to, float d) { return DoMoveAxis(o, &Vec3::y, to, d); }
 
 TweenHandle DoLocalMoveX(GameObject& o, float to, float d) {
   GameObject* p = &o;

@@ -7,12 +7,6 @@
 
 namespace bb {
 
-namespace {
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void Sound_Setting::Start() {
   int click = Prefs().GetInt(keys::ClickSound, 0);
   engine().SetMasterVolume(static_cast<float>(click));
@@ -21,17 +15,17 @@ void Sound_Setting::Start() {
 }
 
 void Sound_Setting::ShowSound(bool on) {
-  Show(soundonbtn, !on);
-  Show(soundoffbtn, on);
-  Show(soundOffIcon, !on);
-  Show(soundOnIcon, on);
+  SetShown(soundonbtn, !on);
+  SetShown(soundoffbtn, on);
+  SetShown(soundOffIcon, !on);
+  SetShown(soundOnIcon, on);
 }
 
 void Sound_Setting::ShowMusic(bool on) {
-  Show(musicoffbtn, on);
-  Show(musiconbtn, !on);
-  Show(musicOffIcon, !on);
-  Show(musicOnIcon, on);
+  SetShown(musicoffbtn, on);
+  SetShown(musiconbtn, !on);
+  SetShown(musicOffIcon, !on);
+  SetShown(musicOnIcon, on);
 }
 
 void Sound_Setting::ApplyMusic() {

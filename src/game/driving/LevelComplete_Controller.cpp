@@ -9,9 +9,6 @@ namespace bb {
 
 namespace {
 constexpr const char* kStorePage = "https://beepbeeproad.example.org/store";
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
 }  // namespace
 
 void LevelComplete_Controller::Start() { StartRoutine(StartSteps()); }
@@ -21,7 +18,7 @@ Routine LevelComplete_Controller::StartSteps() {
   if (GameObject* gm = engine().Find("GameManager")) gameManager = gm->GetComponent<GameManager>();
   OnCheckStopBtn();
   co_await WaitSeconds(1);
-  if (GameManager::IsEndless) Show(coinObj, true);
+  if (GameManager::IsEndless) SetShown(coinObj, true);
 }
 
 void LevelComplete_Controller::Update() {
@@ -30,21 +27,21 @@ void LevelComplete_Controller::Update() {
 }
 
 void LevelComplete_Controller::OnCheckStopBtn() {
-  for (auto& b : ComleteBtn) Show(b, false);
+  for (auto& b : ComleteBtn) SetShown(b, false);
 }
 
 void LevelComplete_Controller::OnCheckPlayBtn() {
-  for (auto& b : ComleteBtn) Show(b, true);
-  Show(next, false);
-  if (WatchVideoAddCoin.size() >= 2) Show(WatchVideoAddCoin[random().Range(0, 4) == 1 ? 0 : 1], true);
-  if (Prefs().GetInt(keys::RandomLevel, 0) == 1) Show(LevelDivide, false);
+  for (auto& b : ComleteBtn) SetShown(b, true);
+  SetShown(next, false);
+  if (WatchVideoAddCoin.size() >= 2) SetShown(WatchVideoAddCoin[random().Range(0, 4) == 1 ? 0 : 1], true);
+  if (Prefs().GetInt(keys::RandomLevel, 0) == 1) SetShown(LevelDivide, false);
   Ref<GameObject> nextRef = next;
-  Invoke([nextRef] { Show(nextRef, true); }, 3, "ShowNext");
+  Invoke([nextRef] { SetShown(nextRef, true); }, 3, "ShowNext");
   Prefs().SetInt(keys::CarSelection, Prefs().GetInt(keys::CarSelection, 0) + 1);
 }
 
 void LevelComplete_Controller::OnCheckRateLevelComplete() {
-  if (rateUsId % 2 == 0) Show(rateUs, true);
+  if (rateUsId % 2 == 0) SetShown(rateUs, true);
   Prefs().SetInt(keys::LevelComplete, 1);
 }
 

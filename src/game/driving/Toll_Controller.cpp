@@ -6,33 +6,27 @@
 
 namespace bb {
 
-namespace {
-void Show(const Ref<GameObject>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void Toll_Controller::OnCheckSoundOnFunction() {
-  Show(Soundon, false);
-  Show(Soundoff, true);
+  SetShown(Soundon, false);
+  SetShown(Soundoff, true);
   engine().SetMasterVolume(0);
 }
 
 void Toll_Controller::OnCheckSoundOffFunction() {
-  Show(Soundon, true);
-  Show(Soundoff, false);
+  SetShown(Soundon, true);
+  SetShown(Soundoff, false);
   engine().SetMasterVolume(1);
 }
 
 void Toll_Controller::OncheckVibertOnFunction() {
-  Show(vibarton, false);
-  Show(vibartoff, true);
+  SetShown(vibarton, false);
+  SetShown(vibartoff, true);
   Prefs().SetInt(keys::Vibration, 0);
 }
 
 void Toll_Controller::OncheckVibertOffFunction() {
-  Show(vibarton, true);
-  Show(vibartoff, false);
+  SetShown(vibarton, true);
+  SetShown(vibartoff, false);
   Prefs().SetInt(keys::Vibration, 1);
   engine().Vibrate();
 }
