@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -13,16 +14,12 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace bb {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
-// Same type as SettingsStore::Values.
-using Values = std::map<std::string, std::variant<std::int32_t, float, std::string>, std::less<>>;
 
 void Log(const std::string& line) { std::fprintf(stderr, "[settings] %s\n", line.c_str()); }
 
@@ -40,141 +37,44 @@ std::string EnvOrEmpty(const char* name) {
   return value ? value : "";
 }
 
-// The double whose shortest text is the float's shortest text, so the file
-// shows 0.74 rather than 0.7400000095367432 and reads back as the same float.
-double FloatForJson(float f) {
-  char buf[32];
-  double d = f;
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-  if (ec == std::errc()) std::from_chars(buf, end, d);
-  return d;
-}
-
-// Doubles below this magnitude round to a finite float (FLT_MAX plus half an ulp).
-const double kFloatLimit = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-
-std::string ToJsonText(const Values& values) {
-  Json doc = {{"int", Json::object()}, {"float", Json::object()}, {"text", Json::object()}};
-  for (const auto& [key, value] : values) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      doc["int"][key] = *i;
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      doc["float"][key] = FloatForJson(*f);
-    } else {
-      doc["text"][key] = std::get<std::string>(value);
-    }
+// Reads a whole regular file of at most kSettingsFileLimit bytes. Returns
+// empty on success, else why it could not be read; `missing` tells a file
+// that is not there at all.
+std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing) {
+  missing = false;
+  // Non-blocking, so that a pipe put in the file's place cannot hang the game.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    return std::string("cannot be read: ") + ErrnoText();
   }
-  // Bytes that are not UTF-8 become U+FFFD instead of failing the save.
-  return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-// Reads one entry of the "int", "float" or "text" member. Returns the reason
-// when the entry is unusable.
-std::string ReadInt(const Json& j, std::int32_t& out) {
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  if (j.is_number_unsigned()) {
-    auto v = j.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(kMax)) return j.dump() + " is outside the 32-bit range";
-    out = static_cast<std::int32_t>(v);
-    return {};
+  struct stat st {};
+  std::string problem;
+  if (::fstat(fd, &st) != 0) {
+    problem = std::string("cannot be read: ") + ErrnoText();
+  } else if (!S_ISREG(st.st_mode)) {
+    problem = "is not a regular file";
+  } else if (static_cast<std::uintmax_t>(st.st_size) > kSettingsFileLimit) {
+    problem = "is larger than " + std::to_string(kSettingsFileLimit >> 20) + " MiB";
   }
-  if (j.is_number_integer()) {
-    auto v = j.get<std::int64_t>();
-    if (v < kMin || v > kMax) return j.dump() + " is outside the 32-bit range";
-    out = static_cast<std::int32_t>(v);
-    return {};
-  }
-  if (j.is_number_float()) {
-    // Hand-edited files may say 120.0; anything else is not a whole number.
-    double v = j.get<double>();
-    if (std::trunc(v) != v) return j.dump() + " is not a whole number";
-    if (v < kMin || v > kMax) return j.dump() + " is outside the 32-bit range";
-    out = static_cast<std::int32_t>(v);
-    return {};
-  }
-  return j.dump() + " is not a number";
-}
-
-std::string ReadFloat(const Json& j, float& out) {
-  if (!j.is_number()) return j.dump() + " is not a number";
-  double v = j.get<double>();
-  if (!(std::fabs(v) < kFloatLimit)) return j.dump() + " is outside the float range";
-  out = static_cast<float>(v);
-  return {};
-}
-
-std::string ReadText(const Json& j, std::string& out) {
-  if (!j.is_string()) return j.dump() + " is not a string";
-  out = j.get<std::string>();
-  return {};
-}
-
-// Fills `values` from a parsed file. Returns why the file as a whole is
-// unusable (empty when its shape is right); bad entries are logged, counted
-// in `skipped` and left out.
-std::string ReadDocument(const Json& doc, Values& values, int& skipped) {
-  if (!doc.is_object()) return "the top level is not an object";
-  // In the order of the variant's alternatives.
-  static const char* const kKinds[] = {"int", "float", "text"};
-  for (const char* kind : kKinds) {
-    auto member = doc.find(kind);
-    if (member != doc.end() && !member->is_object()) return Quoted(kind) + " is not an object";
-  }
-  for (const auto& [name, member] : doc.items()) {
-    if (name != "int" && name != "float" && name != "text") {
-      Log("unknown member " + Quoted(name) + " is ignored");
-      ++skipped;
-    }
-  }
-  for (std::size_t k = 0; k < std::size(kKinds); ++k) {
-    const char* kind = kKinds[k];
-    auto member = doc.find(kind);
-    if (member == doc.end()) continue;
-    for (const auto& [key, j] : member->items()) {
-      Values::mapped_type value;
-      std::string problem;
-      if (k == 0) {
-        problem = ReadInt(j, value.emplace<std::int32_t>());
-      } else if (k == 1) {
-        problem = ReadFloat(j, value.emplace<float>());
-      } else {
-        problem = ReadText(j, value.emplace<std::string>());
-      }
-      if (problem.empty() && values.count(key) != 0) {
-        problem = "the key is already used under another kind";
-      }
-      if (!problem.empty()) {
-        Log("skipping " + Quoted(kind) + " entry " + Quoted(key) + ": " + problem);
-        ++skipped;
-        continue;
-      }
-      values.emplace(key, std::move(value));
-    }
-  }
-  return {};
-}
-
-// Reads a whole file; returns 0 or the errno of the failure.
-int ReadWholeFile(const fs::path& path, std::string& out) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
   out.clear();
   char buf[65536];
-  int err = 0;
-  for (;;) {
+  while (problem.empty()) {
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n > 0) {
       out.append(buf, static_cast<std::size_t>(n));
+      // The file may still be growing.
+      if (out.size() > kSettingsFileLimit) {
+        problem = "is larger than " + std::to_string(kSettingsFileLimit >> 20) + " MiB";
+      }
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
-      err = errno;
-      break;
+      problem = std::string("cannot be read: ") + ErrnoText();
     }
   }
   ::close(fd);
-  return err;
+  return problem;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -261,29 +161,35 @@ SettingsLoad SettingsStore::Load() {
   dirty_ = false;
 
   std::string text;
-  int err = ReadWholeFile(path_, text);
-  if (err == ENOENT) return lastLoad_ = SettingsLoad::NoFile;
-
-  std::string problem;
-  int skipped = 0;
-  if (err != 0) {
-    problem = std::string("cannot be read: ") + std::strerror(err);
-  } else {
-    try {
-      problem = ReadDocument(Json::parse(text), values_, skipped);
-    } catch (const Json::parse_error& e) {
-      problem = "is not valid JSON (at byte " + std::to_string(e.byte) + ")";
+  bool missing = false;
+  std::string problem = ReadWholeFile(path_, text, missing);
+  if (missing) return lastLoad_ = SettingsLoad::NoFile;
+  bool stopped = true;
+  if (problem.empty()) {
+    SettingsRead read = ReadSettingsText(text);
+    if (read.problem.empty()) {
+      values_ = std::move(read.values);
+      return lastLoad_ = SettingsLoad::Fine;
     }
+    problem = std::move(read.problem);
+    stopped = read.stopped;
+    values_ = std::move(read.values);
   }
-  if (!problem.empty()) {
-    values_.clear();
-    MoveAside(problem);
-    return lastLoad_ = SettingsLoad::Damaged;
+  // The file keeps what could not be read; what could is written back at
+  // once, so a crash right now loses nothing.
+  std::string aside = MoveAside();
+  std::string line = Quoted(path_.filename().string()) + " " + problem + "; ";
+  line += aside.empty() ? "could not keep a copy (" + ErrnoText() + ")" : "copy kept as " + Quoted(aside);
+  line += values_.empty() ? ", starting empty" : ", keeping " + std::to_string(values_.size()) + " entries";
+  Log(line);
+  if (!values_.empty()) {
+    dirty_ = true;
+    Save();
   }
-  return lastLoad_ = skipped > 0 ? SettingsLoad::SkippedSome : SettingsLoad::Fine;
+  return lastLoad_ = stopped ? SettingsLoad::Damaged : SettingsLoad::SkippedSome;
 }
 
-void SettingsStore::MoveAside(const std::string& problem) {
+std::string SettingsStore::MoveAside() {
   std::error_code ec;
   fs::path target = path_;
   target += ".damaged";
@@ -291,13 +197,8 @@ void SettingsStore::MoveAside(const std::string& problem) {
     target = path_;
     target += ".damaged." + std::to_string(n);
   }
-  std::string head = Quoted(path_.string()) + " ";
-  if (::rename(path_.c_str(), target.c_str()) == 0) {
-    Log(head + problem + "; moved aside to " + Quoted(target.filename().string()) +
-        ", starting empty");
-  } else {
-    Log(head + problem + "; could not move it aside (" + ErrnoText() + "), starting empty");
-  }
+  if (::rename(path_.c_str(), target.c_str()) != 0) return {};
+  return target.filename().string();
 }
 
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -376,7 +277,7 @@ bool SettingsStore::Save() {
   }
   attempted_ = true;
   lastSaveAt_ = now_;
-  std::string error = WriteAtomically(path_, ToJsonText(values_));
+  std::string error = WriteAtomically(path_, WriteSettingsText(values_));
   if (!error.empty()) {
     if (error != lastError_) Log("save failed, keeping changes in memory: " + error);
     lastError_ = std::move(error);

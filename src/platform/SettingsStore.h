@@ -1,8 +1,7 @@
 // The persistent key-value store where all progress and options live.
 // Values are ints, floats or text by case-sensitive key, kept in memory and
-// saved as readable JSON that a parent can open:
-//   {"float": {...}, "int": {...}, "text": {...}}, 2-space indent, keys sorted.
-// Saves replace the file atomically, so a crash leaves the old or the new file.
+// saved as readable JSON (see SettingsFile.h). Saves replace the file
+// atomically, so a crash leaves the old or the new file.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +11,20 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/SettingsFile.h"
+
 namespace bb {
 
 // What the last Load() found.
 enum class SettingsLoad {
   Fine,         // the file was read whole
   NoFile,       // no file yet (or a memory-only store): the store is empty
-  SkippedSome,  // the file was read, but some bad entries were skipped (each logged)
-  Damaged,      // the file was unusable: moved aside, the store starts empty
+  // The file was read to its end, but some entries were left out or repeated:
+  // it is moved aside as a copy and the good entries are written back.
+  SkippedSome,
+  // The file could not be read to its end (or at all): it is moved aside and
+  // the entries read whole before the damage are kept and written back.
+  Damaged,
 };
 
 class SettingsStore {
@@ -46,7 +51,8 @@ class SettingsStore {
 
   // Replaces what is in memory with the file's contents. A missing file is an
   // empty store; a damaged one is renamed to "<file>.damaged" (or
-  // "<file>.damaged.2", ...) and the store starts empty. Memory-only: no-op.
+  // "<file>.damaged.2", ...), with one log line, and the store keeps what it
+  // could trust. Never throws, whatever the file holds. Memory-only: no-op.
   SettingsLoad Load();
   SettingsLoad LastLoad() const { return lastLoad_; }
 
@@ -79,11 +85,13 @@ class SettingsStore {
   void Tick(double realSeconds);
 
  private:
-  using Value = std::variant<std::int32_t, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
+  using Value = SettingsValue;
+  using Values = SettingsValues;
 
   void Put(std::string_view key, Value value);
-  void MoveAside(const std::string& problem);
+  // Renames the file to the first free "<file>.damaged[.N]"; returns that
+  // name, or empty when it could not be moved.
+  std::string MoveAside();
 
   std::filesystem::path path_;
   Values values_;

@@ -201,7 +201,6 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
       {"cut short", R"({"int": {"Coins": 12)"},
       {"top level is a list", "[1, 2, 3]"},
       {"top level is null", "null"},
-      {"member is not an object", R"({"int": {"Coins": 1}, "text": "0,1,2"})"},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& [name, text] = cases[i];
@@ -237,7 +236,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(SettingsStoreTest, PartlyBadFileKeepsTheGoodEntries) {
-  WriteFile(File(), R"({
+  const std::string text = R"({
     "int": {"Coins": 120, "Max": 2147483647, "Min": -2147483648, "Whole": 7.0,
             "TooBig": 2147483648, "TooSmall": -2147483649, "Huge": 18446744073709551616,
             "Half": 1.5, "Quoted": "7", "Flag": true},
@@ -245,13 +244,15 @@ TEST_F(SettingsStoreTest, PartlyBadFileKeepsTheGoodEntries) {
               "Coins": 3.5},
     "text": {"Cars": "0,1,2", "Number": 5, "Nothing": null, "List": ["a"]},
     "extra": 1
-  })");
+  })";
+  WriteFile(File(), text);
   SettingsStore store(File());
   CaptureStderr();
   EXPECT_EQ(store.Load(), SettingsLoad::SkippedSome);
   const std::string log = GetCapturedStderr();
-  // One line per skipped entry: 6 ints, 4 floats (one a key already used), 3 texts, 1 unknown.
-  EXPECT_EQ(LogLines(log), 14) << log;
+  // One line for all 14 left out: 6 ints, 4 floats (one a key already used), 3 texts, 1 unknown.
+  EXPECT_EQ(LogLines(log), 1) << log;
+  EXPECT_NE(log.find("14 entries"), std::string::npos) << log;
 
   EXPECT_EQ(store.GetInt("Coins"), 120);
   EXPECT_EQ(store.GetInt("Max"), 2147483647);
@@ -264,9 +265,11 @@ TEST_F(SettingsStoreTest, PartlyBadFileKeepsTheGoodEntries) {
                           "Nothing", "Overflow", "Number", "List", "extra"}) {
     EXPECT_FALSE(store.HasKey(bad)) << bad;
   }
-  EXPECT_TRUE(fs::exists(File()));
-  EXPECT_FALSE(fs::exists(dir_ / "settings.json.damaged"));
+  // The whole file is kept aside; the good entries are written back at once.
+  EXPECT_EQ(ReadFile(dir_ / "settings.json.damaged"), text);
   EXPECT_FALSE(store.Dirty());
+  EXPECT_EQ(IntOnDisk("Coins"), 120);
+  EXPECT_EQ(IntOnDisk("TooBig"), -1);
 }
 
 TEST_F(SettingsStoreTest, TickSavesAtMostOncePerSecond) {

@@ -1,0 +1,157 @@
+// Hostile and damaged settings files: the store must never abort, must keep a
+// copy of the file aside, keep every entry it can trust and say so in one line.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/SettingsStore.h"
+#include "support/TempDir.h"
+
+namespace bb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+int LogLines(const std::string& log) {
+  int lines = 0;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) lines += line.rfind("[settings] ", 0) == 0;
+  return lines;
+}
+
+std::string Nested(const std::string& open, const std::string& close, int depth) {
+  std::string s;
+  s.reserve(static_cast<std::size_t>(depth) * (open.size() + close.size()));
+  for (int i = 0; i < depth; ++i) s += open;
+  for (int i = 0; i < depth; ++i) s += close;
+  return s;
+}
+
+// A file of `keys` int entries, as a runaway writer could leave it.
+std::string ManyKeys(int keys) {
+  std::string s = R"({"int": {"Coins": 7)";
+  for (int i = 0; i < keys; ++i) s += ", \"Junk" + std::to_string(i) + "\": " + std::to_string(i);
+  return s + "}}";
+}
+
+class SettingsDamageTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
+  fs::path File() const { return dir_ / "settings.json"; }
+
+  TempDir temp_{"bb_settings_damage"};
+  const fs::path& dir_ = temp_.path();
+};
+
+struct Kept {
+  const char* key;
+  std::int32_t value;
+};
+
+struct DamageCase {
+  const char* name;
+  std::string text;
+  SettingsLoad expected;
+  std::vector<Kept> kept;          // ints that must survive, in memory and on disk
+  std::vector<const char*> gone;   // keys that must not be read
+};
+
+TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
+  const std::string digits401 = "1" + std::string(400, '0');
+  const std::vector<DamageCase> cases = {
+      {"number too large for a double", R"({"int": {"SelectLevel": 9, "Coins": 1e400}})",
+       SettingsLoad::Damaged, {{"SelectLevel", 9}}, {"Coins"}},
+      {"negative float overflow", R"({"int": {"Coins": 5}, "float": {"EngineVolume": -1e309}})",
+       SettingsLoad::Damaged, {{"Coins", 5}}, {"EngineVolume"}},
+      {"401-digit integer", R"({"int": {"Coins": )" + digits401 + "}}", SettingsLoad::Damaged, {},
+       {"Coins"}},
+      {"a bare huge number", "1e999", SettingsLoad::Damaged, {}, {}},
+      {"arrays nested 100000 deep",
+       R"({"int": {"SelectLevel": 3, "Coins": )" + Nested("[", "]", 100000) + "}}",
+       SettingsLoad::Damaged, {{"SelectLevel", 3}}, {"Coins"}},
+      {"objects nested 100000 deep", R"({"int": {"Music": 1}, "x": )" +
+       Nested(R"({"a":)", "}", 100000) + "}",
+       SettingsLoad::Damaged, {{"Music", 1}}, {}},
+      {"duplicate top-level member",
+       R"({"int": {"Coins": 120, "SelectLevel": 17}, "float": {}, "int": {"Music": 1}})",
+       SettingsLoad::SkippedSome, {{"Coins", 120}, {"SelectLevel", 17}, {"Music", 1}}, {}},
+      {"duplicate key keeps the last", R"({"int": {"Coins": 5, "Music": 1, "Coins": 7}})",
+       SettingsLoad::SkippedSome, {{"Coins", 7}, {"Music", 1}}, {}},
+      {"member of the wrong shape", R"({"int": {"Coins": 1}, "text": "0,1,2"})",
+       SettingsLoad::SkippedSome, {{"Coins", 1}}, {"text"}},
+      {"entry of the wrong shape", R"({"int": {"Coins": {"a": [1]}, "Music": 1}})",
+       SettingsLoad::SkippedSome, {{"Music", 1}}, {"Coins"}},
+      // The last number before the cut may itself be cut ("12" of "120").
+      {"cut short", R"({"int": {"SelectLevel": 4, "Coins": 12)", SettingsLoad::Damaged,
+       {{"SelectLevel", 4}}, {"Coins"}},
+      {"junk after the end", R"({"int": {"Coins": 3}} trailing)", SettingsLoad::Damaged,
+       {{"Coins", 3}}, {}},
+      {"larger than the size limit", ManyKeys(100000), SettingsLoad::Damaged, {}, {"Coins", "Junk1"}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const DamageCase& c = cases[i];
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteFile(File(), c.text);
+    {
+      SettingsStore store(File());
+      CaptureStderr();
+      EXPECT_EQ(store.Load(), c.expected) << c.name;
+      const std::string log = GetCapturedStderr();
+      EXPECT_EQ(LogLines(log), 1) << c.name << ": " << log;
+      EXPECT_LT(log.size(), 600u) << c.name;
+      EXPECT_TRUE(ReadFile(dir_ / "settings.json.damaged") == c.text) << c.name;
+      for (const Kept& k : c.kept) EXPECT_EQ(store.GetInt(k.key, -1), k.value) << c.name << " " << k.key;
+      for (const char* key : c.gone) EXPECT_FALSE(store.HasKey(key)) << c.name << " " << key;
+    }
+    // What was kept is on disk at once, and the next start reads it cleanly.
+    SettingsStore next(File());
+    CaptureStderr();
+    EXPECT_EQ(next.Load(), c.kept.empty() ? SettingsLoad::NoFile : SettingsLoad::Fine) << c.name;
+    EXPECT_EQ(LogLines(GetCapturedStderr()), 0) << c.name;
+    for (const Kept& k : c.kept) EXPECT_EQ(next.GetInt(k.key, -1), k.value) << c.name << " " << k.key;
+  }
+}
+
+TEST_F(SettingsDamageTest, FileJustUnderTheSizeLimitLoads) {
+  WriteFile(File(), ManyKeys(40000));
+  ASSERT_LT(fs::file_size(File()), 1u << 20);
+  SettingsStore store(File());
+  EXPECT_EQ(store.Load(), SettingsLoad::Fine);
+  EXPECT_EQ(store.GetInt("Coins"), 7);
+  EXPECT_EQ(store.GetInt("Junk39999"), 39999);
+}
+
+TEST_F(SettingsDamageTest, EntriesThatAreNotFilesAreMovedAside) {
+  // A pipe would block a plain read for ever.
+  ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+  SettingsStore store(File());
+  CaptureStderr();
+  EXPECT_EQ(store.Load(), SettingsLoad::Damaged);
+  EXPECT_EQ(LogLines(GetCapturedStderr()), 1);
+  EXPECT_FALSE(fs::exists(File()));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "settings.json.damaged"));
+}
+
+}  // namespace
+}  // namespace bb
