@@ -8,6 +8,7 @@
 #include "game/race/Connected_Player.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "game/tracks/Switch_GamePlay.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -98,7 +99,7 @@ Routine TestDriveStarter::Begin() {
 namespace bb {
 
 void WalletLabel::Start() {
-  if (auto* t = GetComponent<Text>()) t->text = std::to_string(Prefs().GetInt(keys::Coins, 0));
+  if (auto* t = GetComponent<Text>()) t->text = CoinLabel(Prefs().GetInt(keys::Coins, 0));
 }
 
 }  // namespace bb

@@ -7,6 +7,7 @@
 #include "game/driving/CarController.h"
 #include "game/driving/SmoothFollow2D.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "game/tracks/Active_Level.h"
 #include "game/tracks/Map_Selection.h"
 #include "game/tracks/Switch_GamePlay.h"
@@ -53,8 +54,8 @@ Routine GameManager::ScoreUpdater() {
 
 void GameManager::AddCoin(int value) {
   if (coinSound) coinSound->Play();
-  Coins += value;
-  if (CoinTXT) CoinTXT->text = std::to_string(Coins);
+  Coins = AddToWallet(Coins, value);
+  if (CoinTXT) CoinTXT->text = CoinLabel(Coins);
   Prefs().SetInt(keys::Coins, Coins);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 
@@ -37,7 +38,7 @@ void LevelComplete_Controller::OnCheckPlayBtn() {
   if (Prefs().GetInt(keys::RandomLevel, 0) == 1) SetShown(LevelDivide, false);
   Ref<GameObject> nextRef = next;
   Invoke([nextRef] { SetShown(nextRef, true); }, 3, "ShowNext");
-  Prefs().SetInt(keys::CarSelection, Prefs().GetInt(keys::CarSelection, 0) + 1);
+  AddToStored(Prefs(), keys::CarSelection, 1);
 }
 
 void LevelComplete_Controller::OnCheckRateLevelComplete() {

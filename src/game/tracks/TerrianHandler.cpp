@@ -5,6 +5,7 @@
 
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "game/tracks/CareerSequence.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/Switch_GamePlay.h"
@@ -59,7 +60,7 @@ void TerrianHandler::OnCheckLoadLevelwin() {
   if (Rank_Count::StarCount == 3) {
     if (!isLevelUp) return;
     OnCheckLoadGamePlaySequence();
-    Prefs().SetInt(LevelKey(), Prefs().GetInt(LevelKey(), 0) + 1);
+    AddToStored(Prefs(), LevelKey(), 1);
     isLevelUp = false;
   } else if (Switch_GamePlay::instance && Switch_GamePlay::instance->playerLose) {
     OnCheckLoadGamePlaySequence();
