@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "content/GameContent.h"
 #include "game/app/StartupDefaults.h"
 #include "platform/AudioSource.h"
 #include "platform/Harness.h"
+#include "platform/Ui.h"
 
 namespace bb {
 
@@ -21,6 +23,27 @@ struct GameHarness : Harness {
     EngineOptions o;
     o.seed = seed;
     return o;
+  }
+};
+
+// A finger put down where an object is (or will be: hidden objects count),
+// held until the finger goes out of scope.
+struct FingerAt {
+  Harness& h;
+  long long id;
+  Vec2 at;
+  bool down = false;
+  FingerAt(Harness& harness, const std::string& name, long long fingerId = 9001) : h(harness), id(fingerId) {
+    GameObject* o = h.Find(name);
+    if (!o || !h.ScreenPoint(*o, at)) return;
+    h.engine().input().QueuePointer({RawPointer::Down, id, at});
+    h.Frames(1);
+    down = true;
+  }
+  ~FingerAt() {
+    if (!down) return;
+    h.engine().input().QueuePointer({RawPointer::Up, id, at});
+    h.Frames(1);
   }
 };
 

@@ -194,7 +194,7 @@ TEST_F(RaceFlow, PauseMenuDuringTheCountdownAndTheRace) {
   EXPECT_FALSE(h.IsShown("PauseMenu"));
   EXPECT_FLOAT_EQ(engineSound->volume(), 1);
   EXPECT_TRUE(h.IsShown("Number")) << "still counting down";
-  EXPECT_TRUE(Race()->isRace) << "resume switches the pedals on even during the countdown";
+  EXPECT_FALSE(Race()->isRace) << "a pause during the countdown gives no early start";
 
   ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("GasPedal"); }, 10));
   ASSERT_TRUE(h.Hold("GasPedal"));

@@ -56,6 +56,8 @@ Hud BuildHud(Engine& e, GameObject* canvas) {
                           [] { if (Active_Level::instance) Active_Level::instance->PlayHorn(); },
                           [] { if (Active_Level::instance) Active_Level::instance->StopHorn(); })
                ->gameObject();
+  h.pedals->gasPedal = h.gas;
+  h.pedals->brakePedal = h.brake;
   h.controls.insert(h.controls.end(), {h.brake, h.gas, h.jump->gameObject(), h.horn});
 
   // Speed gauge, bottom centre.

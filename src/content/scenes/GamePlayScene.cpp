@@ -120,6 +120,12 @@ void BuildGamePlay(Engine& e) {
   OnClick(panels.retry, [p] { if (p) p->Retry(); });
   OnClick(panels.exit, [p] { if (p) p->Exit(); });
   OnClick(results.retry, [p] { if (p) p->Retry(); });
+  auto* back = pauseObject->AddComponent<RaceBackKey>();
+  back->pause = pause;
+  back->pauseMenu = panels.pauseMenu;
+  back->raceUi = hud.root;
+  back->preRace = pre.root;
+  for (GameObject* o : {results.root, panels.newMap, panels.unlockPanel}) back->afterFinish.emplace_back(o);
   Engine* engine = &e;
   OnClick(results.home, [engine] {
     engine->SetTimeScale(1);

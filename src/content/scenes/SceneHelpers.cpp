@@ -4,6 +4,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
 #include "game/race/Rank_Count.h"
@@ -51,6 +52,21 @@ void ResultsFlow::OnEnable() {
   Invoke([] {
     if (LevelComplete_Controller::instance) LevelComplete_Controller::instance->OnCheckRateLevelComplete();
   }, 2.6, "RatePrompt");
+}
+
+void RaceBackKey::Update() {
+  if (!engine().input().BackKeyDown()) return;
+  auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
+  bool finished = false;
+  for (const auto& o : afterFinish) finished = finished || shown(o);
+  if (finished || shown(preRace)) {
+    engine().SetTimeScale(1);
+    engine().LoadScene(0);
+  } else if (pause && shown(pauseMenu)) {
+    pause->Resume();
+  } else if (pause && shown(raceUi)) {
+    pause->Pausing();
+  }
 }
 
 void DeveloperPanelToggle::Update() {

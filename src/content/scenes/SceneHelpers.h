@@ -43,6 +43,18 @@ class ResultsFlow : public Component {
   void OnEnable() override;
 };
 
+// The back key (Escape on the desktop) in a race: on the pre-race panel and
+// after the finish it goes home; during the race it opens the pause menu,
+// and in the menu it resumes.
+class Pause;
+class RaceBackKey : public Component {
+ public:
+  Ref<bb::Pause> pause;
+  Ref<GameObject> pauseMenu, raceUi, preRace;
+  std::vector<Ref<GameObject>> afterFinish;  // results and the panels after them
+  void Update() override;
+};
+
 // Shows a hidden panel while Up and Down are held and Enter is pressed
 // (a parent's or developer's combination, not a child's).
 class DeveloperPanelToggle : public Component {

@@ -88,7 +88,7 @@ void CarController::SetSmoke(bool on) {
 
 void CarController::FixedUpdate() {
   const float dt = time().fixedDeltaTime;
-  float axis = engine().input().GetAxis("Horizontal");
+  const float axis = keyboardAxis;
 
   // 1. Power cut above the top speed.
   motorPower = speed > maxSpeed ? 0.0f : powerTemp;
@@ -134,7 +134,7 @@ void CarController::FixedUpdate() {
   if (!isMobile) HoriTemp = axis;
   // 9.
   if (useSmoke && smoke) {
-    bool fwd = engine().input().GetAxis("Horizontal") > 0 || HoriTemp > 0;
+    bool fwd = keyboardAxis > 0 || HoriTemp > 0;
     SetSmoke(fwd && speed < smokeTargetSpeed);
   }
   // 10. The target distance (career only).
@@ -146,7 +146,7 @@ void CarController::FixedUpdate() {
     isAI = false;
   }
   // 11.
-  NewLateUpdate(engine().input().GetAxis("Horizontal") < 0 || HoriTemp < 0);
+  NewLateUpdate(keyboardAxis < 0 || HoriTemp < 0);
 }
 
 void CarController::NewLateUpdate(bool backward) {
@@ -176,7 +176,7 @@ void CarController::EngineSoundMobile() {
 
 void CarController::EngineSoundEditor() {
   if (!EngineSoundS) return;
-  float target = std::clamp(engine().input().GetAxis("Horizontal") * Multiplyer, minP, maxP);
+  float target = std::clamp(keyboardAxis * Multiplyer, minP, maxP);
   EngineSoundS->SetPitch(MoveTowards(EngineSoundS->pitch(), target, time().fixedDeltaTime * 5));
 }
 

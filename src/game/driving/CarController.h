@@ -44,6 +44,10 @@ class CarController : public Component {
   float minP = 1;
   float maxP = 2.4f;
   float HoriTemp = 0;
+  // The keyboard axis "Horizontal" as the car's input gate passes it on
+  // (CarInput: 0 before GO and while paused); a car without one never reads
+  // the keys.
+  float keyboardAxis = 0;
 
   void waitPower();
   void Acceleration();

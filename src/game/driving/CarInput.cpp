@@ -5,6 +5,7 @@
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/StartPoint1.h"
 #include "platform/Engine.h"
+#include "platform/Ui.h"
 
 namespace bb {
 
@@ -28,6 +29,7 @@ void CarInput::Gas() {
   carController->HoriTemp = 1;
   carController->speed = 1;
   isSpeedUp = true;
+  applied_ = Pedal::Gas;
 }
 
 void CarInput::Brake() {
@@ -35,16 +37,69 @@ void CarInput::Brake() {
   carController->HoriTemp = -1;
   carController->speed = -1;
   isSpeedDown = true;
+  applied_ = Pedal::Brake;
 }
 
 void CarInput::ReleaseGasBrake() {
   if (!RaceOn() || !carController) return;
   carController->HoriTemp = 0;
   isSpeedUp = false;
+  applied_ = Pedal::None;
+}
+
+void CarInput::LetGo() {
+  if (carController) {
+    carController->HoriTemp = 0;
+    carController->keyboardAxis = 0;
+  }
+  isSpeedUp = false;
+  applied_ = Pedal::None;
+}
+
+// A finger counts on a pedal while the pedal is the topmost thing under it,
+// however it got there: pressed on it, or down before the pedal appeared.
+bool CarInput::FingerOn(const Ref<GameObject>& pedal) const {
+  if (!pedal || !pedal->activeInHierarchy()) return false;
+  for (const Touch& t : engine().input().touches()) {
+    if (t.phase == TouchPhase::Ended) continue;
+    for (GameObject* o = UiHitTest(engine(), t.position); o; o = o->parent())
+      if (o == pedal.get()) return true;
+  }
+  return false;
+}
+
+CarInput::Pedal CarInput::Wanted() const {
+  const float axis = engine().input().GetAxis("Horizontal");
+  const bool gas = FingerOn(gasPedal) || axis > 0;
+  const bool brake = FingerOn(brakePedal) || axis < 0;
+  if (gas && brake) return applied_ == Pedal::None ? Pedal::Gas : applied_;
+  return gas ? Pedal::Gas : brake ? Pedal::Brake : Pedal::None;
+}
+
+// Brings the car in line with what is held, on a change only, so a pedal
+// held when the gate opens drives at once and one let go behind a closed
+// gate stays let go.
+void CarInput::Follow() {
+  const bool open = RaceOn() && carController;
+  if (carController) carController->keyboardAxis = open ? engine().input().GetAxis("Horizontal") : 0;
+  if (!open) {
+    if (applied_ != Pedal::None) LetGo();
+    return;
+  }
+  const Pedal want = Wanted();
+  if (want == applied_) return;
+  if (want == Pedal::Gas)
+    Gas();
+  else if (want == Pedal::Brake)
+    Brake();
+  else
+    ReleaseGasBrake();
 }
 
 void CarInput::FixedUpdate() {
-  if (engine().ActiveSceneName() == "Main_Page" || !SpeedMeter_Controller) return;
+  if (engine().ActiveSceneName() == "Main_Page") return;
+  Follow();
+  if (!SpeedMeter_Controller) return;
   auto& gauge = *SpeedMeter_Controller;
   if (isSpeedUp)
     gauge.SpeedUp();

@@ -2,6 +2,7 @@
 
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
+#include "game/driving/CarInput.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/AudioSource.h"
@@ -27,7 +28,12 @@ void Pause::Click() {
 void Pause::Pausing() {
   if (Prefs().GetInt(keys::LevelComplete, 0) == 0 && AdsManager::Instance)
     AdsManager::Instance->ShowInterstitial("LevelComplete");
-  if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = false;
+  if (auto* race = MultiPlayer_Controller::instance.get()) {
+    if (!paused_) raceWasOn_ = race->isRace;
+    race->isRace = false;
+  }
+  if (auto* pedals = engine().FindFirst<CarInput>(true)) pedals->LetGo();
+  paused_ = true;
   SetCarVolume(0);
   Click();
   engine().SetTimeScale(0.1f);
@@ -38,8 +44,18 @@ void Pause::Resume() {
   engine().SetTimeScale(1);
   SetCarVolume(1);
   Click();
-  if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
+  if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = paused_ ? raceWasOn_ : true;
+  paused_ = false;
   if (PauseMen) PauseMen->SetActive(false);
+}
+
+// The countdown may reach GO behind the menu (the game runs slowly there):
+// the pedals then wait for the resume.
+void Pause::Update() {
+  auto* race = MultiPlayer_Controller::instance.get();
+  if (!paused_ || !race || !race->isRace) return;
+  raceWasOn_ = true;
+  race->isRace = false;
 }
 
 void Pause::Retry() {

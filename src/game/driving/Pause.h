@@ -1,4 +1,6 @@
-// The pause button and menu: resume, retry, exit.
+// The pause button and menu: resume, retry, exit. Pausing lets go of the
+// pedals; resuming gives the pedals back only if the race was on (a pause
+// during the countdown does not start the car before GO).
 #pragma once
 
 #include "platform/Component.h"
@@ -13,11 +15,15 @@ class Pause : public Component {
   void Resume();
   void Retry();
   void Exit();
+  bool paused() const { return paused_; }
   void Start() override;
+  void Update() override;
 
  private:
   void SetCarVolume(float v);
   void Click();
+  bool paused_ = false;
+  bool raceWasOn_ = false;  // the race's pedal switch when the menu opened
 };
 
 }  // namespace bb

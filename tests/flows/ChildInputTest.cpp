@@ -1,0 +1,143 @@
+// The race's input as a small child meets it: a finger already on the pedal
+// when the race starts, keys held before GO or under the pause menu, a pedal
+// let go while paused, and the back key (Escape) in and after a race.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flows/FlowSupport.h"
+#include "game/driving/CarController.h"
+#include "game/driving/GameManager.h"
+#include "game/race/MultiPlayer_Controller.h"
+#include "game/race/Rank_Count.h"
+
+namespace bb {
+namespace {
+
+struct ChildInput : ::testing::Test {
+  GameHarness h;
+  void SetUp() override { GameManager::IsEndless = false; }
+  void TearDown() override { GameManager::IsEndless = false; }
+
+  MultiPlayer_Controller* Race() { return MultiPlayer_Controller::instance.get(); }
+  CarController* Player() { return Race() ? Race()->playerCar.get() : nullptr; }
+  float PlayerX() { return Player()->gameObject()->position().x; }
+
+  // Load, press play and wait for the countdown's first picture.
+  void UntilCountdown() {
+    h.Load("GamePlay");
+    h.Frames(2);
+    ASSERT_TRUE(h.Tap("PlayButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("Number"); }, 6));
+  }
+};
+
+// A finger that lands where the gas pedal will appear, while the pedals are
+// still hidden, and stays down through GO.
+TEST_F(ChildInput, AFingerHeldFromTheCountdownDrivesAtGo) {
+  UntilCountdown();
+  FingerAt finger(h, "GasPedal");
+  ASSERT_TRUE(finger.down);
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+  const float start = PlayerX();
+  h.Seconds(1.5);
+  EXPECT_GT(Player()->speed, 3) << "the held finger counts at GO";
+  EXPECT_GT(PlayerX() - start, 3);
+}
+
+TEST_F(ChildInput, APedalPressedInTheFirstMomentOfAnEndlessDriveCounts) {
+  GameManager::IsEndless = true;
+  h.Load("GamePlay");
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("PlayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("GasPedal"); }, 3));
+  ASSERT_TRUE(h.Hold("GasPedal"));  // the moment it shows, before the pedals know the car
+  h.Seconds(2);
+  EXPECT_GT(Player()->speed, 3);
+  h.Release("GasPedal");
+}
+
+TEST_F(ChildInput, KeysHeldBeforeGoLeaveTheCarOnTheLineThenDrive) {
+  for (InputKey key : {InputKey::Right, InputKey::Left}) {
+    UntilCountdown();
+    const float line = PlayerX();
+    h.Key(key, true);
+    ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+    EXPECT_NEAR(PlayerX(), line, 0.5) << "the car stands until GO";
+    for (CarController* rival : {Race()->enemy1.get(), Race()->enemy2.get()})
+      EXPECT_LT(std::abs(rival->speed), 1) << "the keys never drive a rival";
+    h.Seconds(1.5);
+    if (key == InputKey::Right)
+      EXPECT_GT(PlayerX() - line, 3) << "after GO the key drives";
+    else
+      EXPECT_LT(PlayerX() - line, -1) << "after GO the key reverses";
+    h.Key(key, false);
+    h.Frames(1);
+  }
+}
+
+TEST_F(ChildInput, NothingDrivesUnderThePauseMenu) {
+  UntilCountdown();
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+  ASSERT_TRUE(h.Tap("PauseButton"));
+  const float x = PlayerX();
+  h.Key(InputKey::Right, true);
+  FingerAt finger(h, "GasPedal");
+  h.Seconds(4);
+  EXPECT_EQ(Player()->HoriTemp, 0);
+  EXPECT_LT(std::abs(PlayerX() - x), 0.5);
+  h.Key(InputKey::Right, false);
+}
+
+// Gas held into the pause menu and let go there: after resume the car coasts.
+TEST_F(ChildInput, GasLetGoInThePauseMenuDoesNotDriveAfterResume) {
+  UntilCountdown();
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  h.Seconds(2);
+  ASSERT_TRUE(h.Tap("PauseButton"));
+  EXPECT_EQ(Player()->HoriTemp, 0) << "pausing lets go of the pedals";
+  ASSERT_TRUE(h.Release("GasPedal"));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("PauseResume"));
+  h.Seconds(3);
+  EXPECT_EQ(Player()->HoriTemp, 0);
+  // A finger still on the gas through pause and resume drives on.
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.Tap("PauseButton"));
+  ASSERT_TRUE(h.Tap("PauseResume"));
+  h.Seconds(1);
+  EXPECT_EQ(Player()->HoriTemp, 1);
+  h.Release("GasPedal");
+}
+
+TEST_F(ChildInput, TheBackKeyPausesResumesAndLeavesTheResults) {
+  UntilCountdown();
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+  h.Back();
+  EXPECT_TRUE(h.IsShown("PauseMenu"));
+  EXPECT_FLOAT_EQ(h.engine().time().timeScale, 0.1f);
+  h.Back();
+  EXPECT_FALSE(h.IsShown("PauseMenu"));
+  EXPECT_FLOAT_EQ(h.engine().time().timeScale, 1);
+  EXPECT_TRUE(Race()->isRace);
+
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("Win_menu"); }, 90));
+  h.Release("GasPedal");
+  h.Back();
+  h.Frames(2);
+  EXPECT_EQ(h.engine().ActiveSceneIndex(), 0) << "home";
+  EXPECT_FLOAT_EQ(h.engine().time().timeScale, 1);
+}
+
+TEST_F(ChildInput, TheBackKeyOnThePreRacePanelGoesHome) {
+  h.Load("GamePlay");
+  h.Frames(2);
+  h.Back();
+  h.Frames(2);
+  EXPECT_EQ(h.engine().ActiveSceneIndex(), 0);
+}
+
+}  // namespace
+}  // namespace bb
