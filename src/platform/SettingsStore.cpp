@@ -45,7 +45,7 @@ std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing)
   // Non-blocking, so that a pipe put in the file's place cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    missing = errno == ENOENT;
+    missing = errno == ENOENT || errno == ENOTDIR;  // no file, or a file where a folder should be
     return std::string("cannot be read: ") + ErrnoText();
   }
   struct stat st {};

@@ -74,6 +74,9 @@ class SettingsStore {
 
   // True when memory holds changes not yet on disk.
   bool Dirty() const { return dirty_; }
+  // True while the last save failed: changes are held only in memory until a
+  // later save (the next Tick a second on, or a scene change) succeeds.
+  bool SaveFailing() const { return dirty_ && !lastError_.empty(); }
 
   // Writes now if anything changed since the last successful save. True on
   // success or when there was nothing to do. On failure logs one line (not

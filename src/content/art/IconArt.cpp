@@ -164,6 +164,12 @@ std::vector<IconDef> Icons() {
          c.MoveTo(24, 104); c.CurveTo(44, 96, 84, 96, 104, 104); c.Stroke(kInk, 6);
        }},
       {"Icon_Settings", 0x5B6B8C, [](Canvas& c) { Gear(c); }},
+      // A warning triangle: progress cannot be saved right now.
+      {"Icon_SaveWarning", 0xFF9A1F, [](Canvas& c) {
+         c.RoundedPolygon({{64, 24, 8}, {104, 94, 8}, {24, 94, 8}}); Symbol(c, kGold);
+         c.RoundRect(58, 42, 12, 32, 5); c.Fill(kInk);
+         c.Circle(64, 84, 6.5f); c.Fill(kInk);
+       }},
       {"Icon_Close", 0xFF3B3B, [](Canvas& c) {
          for (int i = 0; i < 2; ++i) {
            c.Save(); c.Translate(64, 62); c.Rotate(45.0f + 90.0f * static_cast<float>(i));

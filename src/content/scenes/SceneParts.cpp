@@ -1,10 +1,13 @@
 #include "content/scenes/SceneParts.h"
 
+#include "content/UiKit.h"
 #include "game/app/Sound_Effect.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/SmoothFollow2D.h"
+#include "game/save/SaveWarning.h"
 #include "platform/AudioSource.h"
 #include "platform/Sprite.h"
+#include "platform/Ui.h"
 
 namespace bb {
 
@@ -14,6 +17,17 @@ AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, co
   s->clip = clip;
   s->loop = loop;
   return s;
+}
+
+GameObject* AddSaveWarning(Engine& e) {
+  GameObject* canvas = ui::Canvas(e, "SaveWarning", 1000);
+  // Top middle, small and out of the way of every button; taps pass through.
+  Image* icon = ui::Picture(e, canvas, "SaveWarningIcon", "Icon_SaveWarning", ui::At(0.5f, 1, 0, -46, 72, 72));
+  icon->raycastTarget = false;
+  icon->gameObject()->SetActive(false);
+  canvas->AddComponent<SaveWarning>()->icon = icon->gameObject();
+  e.DontDestroyOnLoad(canvas);
+  return canvas;
 }
 
 SceneCore BuildSceneCore(Engine& e) {

@@ -18,6 +18,10 @@ struct SceneCore {
 };
 SceneCore BuildSceneCore(Engine& e);
 
+// The save-warning picture over every screen (kept across scene loads),
+// shown only while progress cannot be saved.
+GameObject* AddSaveWarning(Engine& e);
+
 // A sound source on a new child object.
 AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, const std::string& clip, bool loop = false);
 

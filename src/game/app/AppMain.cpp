@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/GameContent.h"
+#include "content/scenes/SceneParts.h"
 #include "game/app/Autoplay.h"
 #include "game/app/CommandLine.h"
 #include "game/app/StartupDefaults.h"
@@ -45,6 +46,7 @@ int AppMain(const std::vector<std::string>& args) {
     return 2;
   }
   ApplyStartupDefaults(engine.prefs());
+  AddSaveWarning(engine);
   engine.LoadSceneNow(first);
   std::unique_ptr<Autoplay> autoplay;
   if (cl->autoplay) autoplay = std::make_unique<Autoplay>(engine);
