@@ -115,11 +115,20 @@ class Reader {
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
-    // Error 406 is a number beyond a double's range.
-    const char* what = e.id == 406 ? "holds a number too large to read" : "is not valid JSON";
-    return Stop(std::string(what) + " (at byte " + std::to_string(position) + ")");
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    // Error 406 is a number beyond a double's range: the caller can blank it
+    // out and read again.
+    if (e.id == 406) {
+      overflowEnd_ = position;
+      overflowToken_ = token;
+      return Stop("holds a number too large to read (at byte " + std::to_string(position) + ")");
+    }
+    return Stop("is not valid JSON (at byte " + std::to_string(position) + ")");
   }
+
+  // Where the number that stopped the read ends, and its text.
+  std::size_t overflowEnd_ = 0;
+  std::string overflowToken_;
 
   SettingsRead Finish() && {
     SettingsRead read;
@@ -134,15 +143,17 @@ class Reader {
     }
     read.stopped = !stop_.empty();
     read.skipped = skipped_;
+    const std::string count = std::to_string(skipped_) + (skipped_ == 1 ? " entry" : " entries");
     if (read.stopped) {
       read.problem = stop_;
-      if (skipped_ > 0) read.problem += "; " + std::to_string(skipped_) + " entries left out before that";
+      if (skipped_ > 0) read.problem += "; " + count + " left out before that";
     } else if (skipped_ > 0) {
-      read.problem = std::to_string(skipped_) + (skipped_ == 1 ? " entry" : " entries") +
-                     " left out or repeated (first: " + first_ + ")";
+      read.problem = count + " left out or repeated (first: " + first_ + ")";
     }
     return read;
   }
+
+  const std::string& StopReason() const { return stop_; }
 
   bool Stop(std::string problem) {
     if (stop_.empty()) stop_ = std::move(problem);
@@ -231,8 +242,11 @@ class Reader {
     if (depth_ == 1 && kind_ != kNoKind && !object) Skip("is not an object");
     if (depth_ == 1 && !object) kind_ = kNoKind;  // nothing inside is read
     if (InEntry()) Skip("is not a single value");
-    if (++depth_ > kSettingsDepthLimit) {
-      return Stop("is nested deeper than " + std::to_string(kSettingsDepthLimit) + " levels");
+    // Nothing deeper than depth 2 is ever read, and nothing here or in the
+    // parser recurses, so deep nesting is refused by skipping it whole.
+    if (++depth_ == kSettingsDepthLimit + 1 && !deepNoted_) {
+      deepNoted_ = true;
+      Note("a value nested deeper than " + std::to_string(kSettingsDepthLimit) + " levels");
     }
     return true;
   }
@@ -245,6 +259,7 @@ class Reader {
   }
 
   int depth_ = 0;
+  bool deepNoted_ = false;
   std::string member_;            // the top-level member being read
   Kind kind_ = kNoKind;           // its kind, or none when it is skipped
   std::string key_;               // the entry being read
@@ -259,13 +274,38 @@ class Reader {
 }  // namespace
 
 SettingsRead ReadSettingsText(std::string_view text) {
-  Reader reader;
-  try {
-    Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, true, false);
-  } catch (const std::exception& e) {
-    reader.Stop(std::string("could not be read (") + e.what() + ")");
+  // A number too large for a double stops the parser. It is blanked out with
+  // "null" (then skipped as not a number) and the text read again, so the
+  // entries after it are kept too; after a few such numbers the read stops.
+  constexpr int kMaxBlanked = 8;
+  std::string patched;
+  std::string overflow;  // the first such number, for the log line
+  for (int blanked = 0;; ++blanked) {
+    Reader reader;
+    try {
+      Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, true, false);
+    } catch (const std::exception& e) {
+      reader.Stop(std::string("could not be read (") + e.what() + ")");
+    }
+    const std::size_t end = reader.overflowEnd_;
+    const std::string& token = reader.overflowToken_;
+    const bool found = !token.empty() && end >= token.size() && end <= text.size() &&
+                       text.substr(end - token.size(), token.size()) == token;
+    if (!found || blanked == kMaxBlanked) {
+      SettingsRead read = std::move(reader).Finish();
+      if (!overflow.empty()) {
+        read.problem = read.problem.empty() ? overflow : overflow + "; " + read.problem;
+        read.stopped = true;  // the file as written could not be read through
+      }
+      return read;
+    }
+    if (overflow.empty()) overflow = reader.StopReason();
+    std::string next(text.substr(0, end - token.size()));
+    next += "null";
+    next += text.substr(end);
+    patched = std::move(next);
+    text = patched;
   }
-  return std::move(reader).Finish();
 }
 
 std::string WriteSettingsText(const SettingsValues& values) {

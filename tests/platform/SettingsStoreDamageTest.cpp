@@ -39,10 +39,11 @@ int LogLines(const std::string& log) {
   return lines;
 }
 
-std::string Nested(const std::string& open, const std::string& close, int depth) {
+std::string Nested(const std::string& open, const std::string& close, int depth, const char* inside = "") {
   std::string s;
   s.reserve(static_cast<std::size_t>(depth) * (open.size() + close.size()));
   for (int i = 0; i < depth; ++i) s += open;
+  s += inside;
   for (int i = 0; i < depth; ++i) s += close;
   return s;
 }
@@ -79,19 +80,22 @@ struct DamageCase {
 TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
   const std::string digits401 = "1" + std::string(400, '0');
   const std::vector<DamageCase> cases = {
-      {"number too large for a double", R"({"int": {"SelectLevel": 9, "Coins": 1e400}})",
-       SettingsLoad::Damaged, {{"SelectLevel", 9}}, {"Coins"}},
+      {"number too large for a double", R"({"int": {"SelectLevel": 9, "Coins": 1e400, "Music": 1}})",
+       SettingsLoad::Damaged, {{"SelectLevel", 9}, {"Music", 1}}, {"Coins"}},
       {"negative float overflow", R"({"int": {"Coins": 5}, "float": {"EngineVolume": -1e309}})",
        SettingsLoad::Damaged, {{"Coins", 5}}, {"EngineVolume"}},
-      {"401-digit integer", R"({"int": {"Coins": )" + digits401 + "}}", SettingsLoad::Damaged, {},
-       {"Coins"}},
+      {"401-digit integer", R"({"int": {"Coins": )" + digits401 + R"(, "SelectLevel": 2}})",
+       SettingsLoad::Damaged, {{"SelectLevel", 2}}, {"Coins"}},
+      {"many huge numbers", R"({"int": {"A": 1e400, "B": 1e400, "C": 1e400, "D": 1e400, "E": 1e400,
+        "F": 1e400, "G": 1e400, "H": 1e400, "I": 1e400, "J": 1e400, "Music": 1}})",
+       SettingsLoad::Damaged, {}, {"A", "J", "Music"}},
       {"a bare huge number", "1e999", SettingsLoad::Damaged, {}, {}},
       {"arrays nested 100000 deep",
-       R"({"int": {"SelectLevel": 3, "Coins": )" + Nested("[", "]", 100000) + "}}",
-       SettingsLoad::Damaged, {{"SelectLevel", 3}}, {"Coins"}},
-      {"objects nested 100000 deep", R"({"int": {"Music": 1}, "x": )" +
-       Nested(R"({"a":)", "}", 100000) + "}",
-       SettingsLoad::Damaged, {{"Music", 1}}, {}},
+       R"({"int": {"SelectLevel": 3, "Coins": )" + Nested("[", "]", 100000) + R"(, "Music": 1}})",
+       SettingsLoad::SkippedSome, {{"SelectLevel", 3}, {"Music", 1}}, {"Coins"}},
+      {"objects nested 100000 deep", R"({"x": )" + Nested(R"({"a":)", "}", 100000, "0") +
+       R"(, "int": {"Music": 1}})",
+       SettingsLoad::SkippedSome, {{"Music", 1}}, {"x"}},
       {"duplicate top-level member",
        R"({"int": {"Coins": 120, "SelectLevel": 17}, "float": {}, "int": {"Music": 1}})",
        SettingsLoad::SkippedSome, {{"Coins", 120}, {"SelectLevel", 17}, {"Music", 1}}, {}},
