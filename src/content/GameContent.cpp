@@ -1,9 +1,14 @@
 #include "content/GameContent.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <thread>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/art/ArtLibrary.h"
@@ -14,14 +19,56 @@
 
 namespace bb {
 
+namespace {
+
+// The clips, made one after another on a worker thread while the game starts.
+// The first use of a clip takes it: ready, being made (wait for it), or not
+// started yet (made at once on the caller's thread). Stops early if the bank goes first.
+class ClipMaker {
+ public:
+  explicit ClipMaker(std::vector<std::string> names)
+      : names_(std::move(names)), clips_(names_.size()), claimed_(names_.size()) {
+    for (auto& p : clips_) ready_.push_back(p.get_future().share());
+    worker_ = std::thread([this] {
+      for (std::size_t i = 0; i < names_.size() && !stop_; ++i) Make(i);
+    });
+  }
+  ~ClipMaker() {
+    stop_ = true;
+    worker_.join();
+  }
+  ClipMaker(const ClipMaker&) = delete;
+  ClipMaker& operator=(const ClipMaker&) = delete;
+
+  const Pcm& Take(std::size_t i) {
+    Make(i);
+    return ready_[i].get();
+  }
+
+ private:
+  void Make(std::size_t i) {
+    if (!claimed_[i].exchange(true)) clips_[i].set_value(Synthesize(names_[i]));
+  }
+  std::vector<std::string> names_;
+  std::vector<std::promise<Pcm>> clips_;
+  std::vector<std::atomic<bool>> claimed_;
+  std::vector<std::shared_future<Pcm>> ready_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+}  // namespace
+
 std::unique_ptr<SoundBank> LoadSounds(Engine& engine, AudioDevice* device) {
   auto bank = std::make_unique<SoundBank>();
-  for (const std::string& name : ClipNames()) {
-    Pcm pcm = Synthesize(name);
-    double seconds = pcm.sampleRate > 0 ? static_cast<double>(pcm.samples.size()) / pcm.sampleRate : 0;
-    int id = device ? device->AddClip(pcm) : -1;
-    bank->Add(name, id, seconds);
-  }
+  const std::vector<std::string>& names = ClipNames();
+  auto maker = std::make_shared<ClipMaker>(names);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    bank->AddPending(names[i], [maker, i, device]() -> std::pair<int, double> {
+      const Pcm& pcm = maker->Take(i);
+      double seconds = pcm.sampleRate > 0 ? static_cast<double>(pcm.samples.size()) / pcm.sampleRate : 0;
+      return {device ? device->AddClip(pcm) : -1, seconds};
+    });
   engine.SetAudio(device, bank.get());
   return bank;
 }

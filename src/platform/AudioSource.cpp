@@ -1,20 +1,32 @@
 #include "platform/AudioSource.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/AudioDevice.h"
 #include "platform/Engine.h"
 
 namespace bb {
 
-int SoundBank::ClipId(const std::string& name) const {
+const SoundBank::Entry* SoundBank::Get(const std::string& name) const {
   auto it = clips_.find(name);
-  return it == clips_.end() ? -1 : it->second.id;
+  if (it == clips_.end()) return nullptr;
+  Entry& e = it->second;
+  if (e.pending) {
+    std::tie(e.id, e.seconds) = e.pending();
+    e.pending = nullptr;
+  }
+  return &e;
+}
+
+int SoundBank::ClipId(const std::string& name) const {
+  const Entry* e = Get(name);
+  return e ? e->id : -1;
 }
 
 double SoundBank::Length(const std::string& name) const {
-  auto it = clips_.find(name);
-  return it == clips_.end() ? 0 : it->second.seconds;
+  const Entry* e = Get(name);
+  return e ? e->seconds : 0;
 }
 
 AudioDevice* AudioSource::Device() const { return engine().audio(); }

@@ -3,7 +3,9 @@
 // a silent run and the tests see exactly what would be heard.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/Component.h"
@@ -15,7 +17,11 @@ class AudioDevice;
 // Named clips loaded into the device, with their lengths.
 class SoundBank {
  public:
-  void Add(const std::string& name, int clipId, double seconds) { clips_[name] = {clipId, seconds}; }
+  void Add(const std::string& name, int clipId, double seconds) { clips_[name] = {clipId, seconds, {}}; }
+  // A clip made later (on another thread): `resolve` runs at the first use of
+  // the name, waiting for the clip if need be, and gives its id and length.
+  using Resolve = std::function<std::pair<int, double>()>;
+  void AddPending(const std::string& name, Resolve resolve) { clips_[name] = {-1, 0, std::move(resolve)}; }
   int ClipId(const std::string& name) const;       // -1 if unknown
   double Length(const std::string& name) const;    // 0 if unknown
   bool Has(const std::string& name) const { return clips_.count(name) > 0; }
@@ -24,8 +30,10 @@ class SoundBank {
   struct Entry {
     int id;
     double seconds;
+    Resolve pending;
   };
-  std::unordered_map<std::string, Entry> clips_;
+  const Entry* Get(const std::string& name) const;
+  mutable std::unordered_map<std::string, Entry> clips_;
 };
 
 class AudioSource : public Component {

@@ -15,6 +15,21 @@ SettingsStore& Component::Prefs() const { return engine().prefs(); }
 const Time& Component::time() const { return engine().time(); }
 Random& Component::random() const { return engine().random(); }
 
+void Component::FixedUpdate() {
+  noFixedUpdate_ = true;
+  if (owner_) engine().momentsStale_ = true;
+}
+
+void Component::Update() {
+  noUpdate_ = true;
+  if (owner_) engine().momentsStale_ = true;
+}
+
+void Component::LateUpdate() {
+  noLateUpdate_ = true;
+  if (owner_) engine().momentsStale_ = true;
+}
+
 bool Component::isActiveAndEnabled() const { return enableCalled_ && !destroyed_; }
 
 void Component::SetEnabled(bool on) {
@@ -40,6 +55,10 @@ int Component::StartRoutine(Routine routine) {
   state->id = e.nextRoutineId_++;
   RoutineState* raw = state.get();
   routines_.push_back(std::move(state));
+  if (!inRoutineList_) {
+    inRoutineList_ = true;
+    e.newRoutineOwners_.push_back(this);
+  }
   e.ResumeRoutine(*raw);
   return raw->id;
 }

@@ -6,6 +6,7 @@
 // component hidden), OnDestroy.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,9 +56,11 @@ class Component : public Tracked {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions note that the component has no such moment, so the
+  // engine's per-frame walks leave it out.
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -105,6 +108,9 @@ class Component : public Tracked {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyed_ = false;     // OnDestroy ran or is pending
+  bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;
+  bool inRoutineList_ = false;  // listed among the engine's routine owners
+  std::uint64_t serial_ = 0;    // creation order
   std::vector<std::unique_ptr<RoutineState>> routines_;
 };
 

@@ -24,6 +24,10 @@ Engine::~Engine() {
   for (auto& r : roots_) MarkDestroyed(*r);
   roots_.clear();
   live_.clear();
+  startPending_.clear();
+  for (auto& list : moments_) list.clear();
+  routineOwners_.clear();
+  newRoutineOwners_.clear();
   tweens_->KillAll();
   physics_.reset();
   prefs_->Save();
@@ -166,6 +170,7 @@ GameObject* Engine::Instantiate(const GameObject& made, Vec3 position, float rot
 // ---- Objects --------------------------------------------------------------
 
 GameObject* Engine::CreateObject(const std::string& name, GameObject* parent) {
+  ++hierarchyVersion_;
   auto owned = std::make_unique<GameObject>(*this, name);
   GameObject* o = owned.get();
   o->parent_ = parent;
@@ -196,35 +201,45 @@ void Engine::Destroy(Component* component) {
 }
 
 void Engine::ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (!o.Alive() || (!includeInactive && !o.activeSelf())) return;
-    f(o);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-  };
-  for (std::size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+  VisitObjects(
+      [&](GameObject& o) {
+        f(o);
+        return false;
+      },
+      includeInactive);
 }
 
-GameObject* Engine::Find(const std::string& name) const {
+namespace {
+// The first object (depth first) whose field equals `value`.
+template <class Field>
+GameObject* FindBy(const Engine& engine, Field field, const std::string& value, bool includeInactive) {
   GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) { if (!found && o.name == name) found = &o; }, false);
+  engine.VisitObjects(
+      [&](GameObject& o) {
+        if (o.*field == value) found = &o;
+        return found != nullptr;
+      },
+      includeInactive);
   return found;
 }
+}  // namespace
+
+GameObject* Engine::Find(const std::string& name) const { return FindBy(*this, &GameObject::name, name, false); }
 
 GameObject* Engine::FindIncludingInactive(const std::string& name) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) { if (!found && o.name == name) found = &o; }, true);
-  return found;
+  return FindBy(*this, &GameObject::name, name, true);
 }
 
-GameObject* Engine::FindWithTag(const std::string& tag) const {
-  GameObject* found = nullptr;
-  ForEachObject([&](GameObject& o) { if (!found && o.tag == tag) found = &o; }, false);
-  return found;
-}
+GameObject* Engine::FindWithTag(const std::string& tag) const { return FindBy(*this, &GameObject::tag, tag, false); }
 
 std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
   std::vector<GameObject*> out;
-  ForEachObject([&](GameObject& o) { if (o.tag == tag) out.push_back(&o); }, false);
+  VisitObjects(
+      [&](GameObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+        return false;
+      },
+      false);
   return out;
 }
 

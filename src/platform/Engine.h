@@ -87,9 +87,15 @@ class Engine {
   GameObject* FindWithTag(const std::string& tag) const;   // active objects only
   std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   template <class T> T* FindFirst(bool includeInactive = false) const;
+  // Changes whenever objects are made, destroyed, shown, hidden or moved in
+  // the hierarchy: what Find answers stays true while it does not change.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // Runs f on every object, depth first, parents before children.
   void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = true) const;
+  // The same walk without a std::function call per object; it stops as soon
+  // as f returns true.
+  template <class F> bool VisitObjects(F&& f, bool includeInactive = true) const;
 
   // ---- The frame ----------------------------------------------------------
   // One frame of `realSeconds`. `draw` runs after the updates, before the
@@ -160,9 +166,10 @@ class Engine {
   void FlushDestroyed();
   void BuildScope(const std::function<void()>& build);
 
-  // Frame phases (Engine.cpp).
+  // Frame phases (EngineFrame.cpp).
+  enum Moment { kFixedUpdate, kUpdate, kLateUpdate, kMomentCount };
   void DispatchPointers(const std::vector<RawPointer>& events);
-  void ForEachLiveComponent(const std::function<void(Component&)>& f);
+  void RunMoment(Moment moment);
   void ResumeRoutines(bool endOfFrame);
   void ResumeRoutine(RoutineState& routine);
   void RunInvokes();
@@ -177,6 +184,16 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> live_;  // every component, in creation order
+  // Cached walks of the frame, each in creation order: components shown but
+  // not yet started, those that take each per-frame moment (rebuilt from live_ when
+  // stale), and those with timed routines (newcomers join at the next pass).
+  std::vector<Component*> startPending_;
+  std::vector<Component*> moments_[kMomentCount];
+  bool momentsStale_ = true;
+  std::vector<Component*> routineOwners_;
+  std::vector<Component*> newRoutineOwners_;
+  std::uint64_t nextComponentSerial_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<PendingInvoke> invokes_;
@@ -212,13 +229,28 @@ class Engine {
   bool quitRequested_ = false;
 };
 
+template <class F>
+bool Engine::VisitObjects(F&& f, bool includeInactive) const {
+  // Index loops: f may add objects.
+  auto walk = [&](auto& self, GameObject& o) -> bool {
+    if (!o.Alive() || (!includeInactive && !o.activeSelf())) return false;
+    if (f(o)) return true;
+    for (std::size_t i = 0; i < o.children_.size(); ++i)
+      if (self(self, *o.children_[i])) return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < roots_.size(); ++i)
+    if (walk(walk, *roots_[i])) return true;
+  return false;
+}
+
 template <class T>
 T* Engine::FindFirst(bool includeInactive) const {
   T* found = nullptr;
-  ForEachObject(
+  VisitObjects(
       [&](GameObject& o) {
-        if (!found && (includeInactive || o.activeInHierarchy()))
-          if (auto* t = o.GetComponent<T>()) found = t;
+        if (includeInactive || o.activeInHierarchy()) found = o.GetComponent<T>();
+        return found != nullptr;
       },
       includeInactive);
   return found;

@@ -43,7 +43,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
       break;
     }
     time_.inFixedStep = true;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunMoment(kFixedUpdate);
     physics_->Step(time_.fixedDeltaTime);
     time_.inFixedStep = false;
     physics_->DeliverContacts();
@@ -51,11 +51,11 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
   }
 
   // Frame updates, delayed calls, routines, tweens, late updates.
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  RunMoment(kUpdate);
   RunInvokes();
   ResumeRoutines(false);
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  RunMoment(kLateUpdate);
 
   // Drawing, then end-of-frame routines.
   if (draw) draw();
@@ -73,10 +73,28 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
   prefs_->Tick(time_.realtimeSinceStartup());
 }
 
-void Engine::ForEachLiveComponent(const std::function<void(Component&)>& f) {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c->started_ && c->enableCalled_ && !c->destroyed_) f(*c);
+void Engine::RunMoment(Moment moment) {
+  if (momentsStale_) {
+    // Only started components that take the moment (the base versions mark
+    // the components that do not).
+    for (auto& list : moments_) list.clear();
+    for (Component* c : live_) {
+      if (!c->started_ || c->destroyed_) continue;
+      if (!c->noFixedUpdate_) moments_[kFixedUpdate].push_back(c);
+      if (!c->noUpdate_) moments_[kUpdate].push_back(c);
+      if (!c->noLateUpdate_) moments_[kLateUpdate].push_back(c);
+    }
+    momentsStale_ = false;
+  }
+  const std::vector<Component*>& list = moments_[moment];
+  for (std::size_t i = 0; i < list.size(); ++i) {  // index loop: a moment may destroy (never free) components
+    Component* c = list[i];
+    if (!c->enableCalled_ || c->destroyed_) continue;
+    switch (moment) {
+      case kFixedUpdate: c->FixedUpdate(); break;
+      case kUpdate: c->Update(); break;
+      default: c->LateUpdate(); break;
+    }
   }
 }
 
@@ -105,9 +123,17 @@ void Engine::ResumeRoutine(RoutineState& r) {
 
 void Engine::ResumeRoutines(bool endOfFrame) {
   ++routinePass_;
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
-    if (c->destroyed_ || c->routines_.empty()) continue;
+  // Components that started their first routine since the last pass join in
+  // creation order; routines started during this pass already ran once.
+  if (!newRoutineOwners_.empty()) {
+    routineOwners_.insert(routineOwners_.end(), newRoutineOwners_.begin(), newRoutineOwners_.end());
+    newRoutineOwners_.clear();
+    std::sort(routineOwners_.begin(), routineOwners_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+  }
+  for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
+    Component* c = routineOwners_[i];
+    if (c->destroyed_) continue;
     for (std::size_t k = 0; k < c->routines_.size(); ++k) {
       RoutineState& r = *c->routines_[k];
       if (r.cancelled || r.running || r.Done() || r.suspendPass == routinePass_) continue;
@@ -126,6 +152,11 @@ void Engine::ResumeRoutines(bool endOfFrame) {
     }
     std::erase_if(c->routines_, [](auto& r) { return !r->running && (r->cancelled || r->Done()); });
   }
+  std::erase_if(routineOwners_, [](Component* c) {
+    if (!c->destroyed_ && !c->routines_.empty()) return false;
+    c->inRoutineList_ = false;
+    return true;
+  });
 }
 
 // ---- Pointers -------------------------------------------------------------

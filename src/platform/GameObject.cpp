@@ -21,6 +21,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active || pendingDestroy_) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  ++engine_->hierarchyVersion_;
   if (building_) return;  // moments run when the build is done
   bool now = activeInHierarchy();
   if (!was && now) {
@@ -43,6 +44,7 @@ int GameObject::GetSiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  ++engine_->hierarchyVersion_;
   auto& siblings = parent_ ? parent_->children_ : engine_->roots_;
   int from = GetSiblingIndex();
   if (from < 0) return;
@@ -53,6 +55,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
+  ++engine_->hierarchyVersion_;
   if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this))) return;
   Vec3 world = position();
   float worldRot = rotationZ();
@@ -140,6 +143,7 @@ Vec2 GameObject::right() const {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
+  raw->serial_ = engine_->nextComponentSerial_++;
   components_.push_back(std::move(c));
   engine_->live_.push_back(raw);
   if (!building_ && awakened_ && activeInHierarchy()) {

@@ -27,6 +27,7 @@ void Engine::AwakeComponent(Component& c) {
 void Engine::EnableComponent(Component& c) {
   if (c.enableCalled_ || c.destroyed_ || !c.awoken_) return;
   c.enableCalled_ = true;
+  if (!c.started_) startPending_.push_back(&c);
   c.OnEnable();
 }
 
@@ -60,13 +61,20 @@ void Engine::Deactivate(GameObject& object, bool root) {
 }
 
 void Engine::RunStarts() {
-  for (std::size_t i = 0; i < live_.size(); ++i) {
-    Component* c = live_[i];
+  // Shown components wait here in creation order; index loop: a Start may
+  // show more, which start in this pass too.
+  std::sort(startPending_.begin(), startPending_.end(),
+            [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+  startPending_.erase(std::unique(startPending_.begin(), startPending_.end()), startPending_.end());
+  for (std::size_t i = 0; i < startPending_.size(); ++i) {
+    Component* c = startPending_[i];
     if (!c->started_ && c->enableCalled_ && !c->destroyed_) {
       c->started_ = true;
+      momentsStale_ = true;
       c->Start();
     }
   }
+  std::erase_if(startPending_, [](Component* c) { return c->started_ || c->destroyed_ || !c->enableCalled_; });
 }
 
 void Engine::MarkDestroyed(GameObject& object) {
@@ -120,7 +128,13 @@ void Engine::FlushDestroyed() {
     }
   }
   if (!any) return;
-  std::erase_if(live_, [](Component* c) { return !c->Alive(); });
+  ++hierarchyVersion_;
+  auto dead = [](Component* c) { return !c->Alive(); };
+  std::erase_if(live_, dead);
+  std::erase_if(startPending_, dead);
+  for (auto& list : moments_) std::erase_if(list, dead);
+  std::erase_if(routineOwners_, dead);
+  std::erase_if(newRoutineOwners_, dead);
   graveyard_.clear();
   deadComponents_.clear();
 }

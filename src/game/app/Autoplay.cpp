@@ -23,7 +23,7 @@ Autoplay::Autoplay(Engine& engine) {
 }
 
 void AutoplayDriver::Press(const std::string& name) {
-  GameObject* o = engine().Find(name);
+  GameObject* o = lookup_.Find(engine(), name);
   Vec2 p;
   if (!o || !LayoutPointOf(engine(), *o, p)) return;
   tapPointer_ = nextId_++;
@@ -50,7 +50,7 @@ void AutoplayDriver::Update() {
   // A new scene drops every finger.
   if (gasPointer_ >= 0 && !gasHeld_) gasPointer_ = -1;
   // Gas: held while the pedal is there and the race is on.
-  GameObject* gas = e.Find(gasPedal);
+  GameObject* gas = lookup_.Find(e, gasPedal);
   bool raceOn = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace;
   if (gas && raceOn && gasPointer_ < 0) {
     Vec2 p;
@@ -70,7 +70,7 @@ void AutoplayDriver::Update() {
       stuckSince_ = -1;
       if (++stuckTries_ % 2 == 1) {
         ReleaseGas();
-      } else if (Tappable(e.Find(jumpButton))) {
+      } else if (Tappable(lookup_.Find(e, jumpButton))) {
         Press(jumpButton);
       }
       return;
@@ -82,7 +82,7 @@ void AutoplayDriver::Update() {
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;
   for (const std::string& name : tapOrder)
-    if (Tappable(e.Find(name))) {
+    if (Tappable(lookup_.Find(e, name))) {
       Press(name);
       nextTapAt_ = now + 1.0;
       return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectLookup.h"
 
 namespace bb {
 
@@ -31,6 +32,7 @@ class AutoplayDriver : public Component {
   long long nextId_ = 9000;
   long long tapPointer_ = -1;
   Vec2 tapPos_;
+  ObjectLookup lookup_;  // the buttons and pedal it looks for every frame
 };
 
 // Puts the driver into the running game (it survives scene loads).
