@@ -9,6 +9,8 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Splash", BuildSplash);      // build index 0: the first screen
   engine.RegisterScene("GamePlay", BuildGamePlay);  // the career races, all nine maps
   engine.RegisterScene("GamePlayTest", BuildGamePlayTest);
+  engine.RegisterScene("MiniGames", BuildMiniGames);
+  engine.RegisterScene("Balloon_Pop", BuildBalloonPop);
   RegisterTrackResources(engine);
 }
 

@@ -11,5 +11,7 @@ void RegisterScenes(Engine& engine);
 void BuildSplash(Engine& engine);
 void BuildGamePlay(Engine& engine);
 void BuildGamePlayTest(Engine& engine);
+void BuildMiniGames(Engine& engine);
+void BuildBalloonPop(Engine& engine);
 
 }  // namespace bb

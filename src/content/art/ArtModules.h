@@ -22,5 +22,6 @@ void AddIconArt(ArtList& list);
 void AddUiArt(ArtList& list);
 void AddMapArt(ArtList& list);
 void AddBackgroundArt(ArtList& list);
+void AddMiniGameArt(ArtList& list);
 
 }  // namespace bb::art

@@ -26,12 +26,16 @@ void Sound_Effect::Looped(const std::string& clip) {
   if (audio) audio->SetLoop(true);
 }
 
-void Sound_Effect::Click_SoundPlay() {
+void Sound_Effect::Switched(const std::vector<std::string>& clips) {
   if (Prefs().GetInt(keys::ClickSound, 0) != 1) return;
   // Taken late too: a click may come before this component has started.
   if (!audio) audio = GetComponent<AudioSource>();
-  OneShot(Pick(Click_Sound));
+  OneShot(Pick(clips));
 }
+
+void Sound_Effect::Click_SoundPlay() { Switched(Click_Sound); }
+void Sound_Effect::Drag_SoundPlay() { Switched(Drag_sound); }
+void Sound_Effect::effect_SoundPlay() { Switched(Effect_Sound); }
 
 void Sound_Effect::LevelComplete_Method() { OneShot(LevelComplete); }
 void Sound_Effect::OvenCompllteMethod() { OneShot(OvenComplete); }

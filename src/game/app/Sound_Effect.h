@@ -21,6 +21,8 @@ class Sound_Effect : public Component {
   Ref<AudioSource> audio;
 
   void Click_SoundPlay();
+  void Drag_SoundPlay();
+  void effect_SoundPlay();
   void LevelComplete_Method();
   void OvenCompllteMethod();
   void strawAdd_Method();
@@ -37,6 +39,7 @@ class Sound_Effect : public Component {
 
  private:
   void OneShot(const std::string& clip);
+  void Switched(const std::vector<std::string>& clips);
   void Looped(const std::string& clip);
   std::string Pick(const std::vector<std::string>& clips);
 };
