@@ -6,6 +6,7 @@
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -95,7 +96,7 @@ void BackKeyTo::Update() {
 }
 
 void LiveWallet::LateUpdate() {
-  if (auto* t = GetComponent<Text>()) t->text = std::to_string(Prefs().GetInt(keys::Coins, 0));
+  if (auto* t = GetComponent<Text>()) t->text = CoinLabel(Prefs().GetInt(keys::Coins, 0));
 }
 
 void PadPointer::Update() {

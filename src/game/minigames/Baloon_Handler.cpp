@@ -1,6 +1,7 @@
 #include "game/minigames/Baloon_Handler.h"
 
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -10,7 +11,7 @@ namespace bb {
 
 void Baloon_Handler::Start() {
   if (Prefs().GetInt(keys::setplayBaloon, 0) == 0) {
-    Prefs().SetInt(keys::palyall, Prefs().GetInt(keys::palyall, 0) + 1);
+    AddToStored(Prefs(), keys::palyall, 1);
     Prefs().SetInt(keys::setplayBaloon, 1);
   }
   EarnCoin = 0;

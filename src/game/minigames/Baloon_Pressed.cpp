@@ -4,6 +4,7 @@
 
 #include "game/minigames/Baloon_Handler.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -40,7 +41,7 @@ void Baloon_Pressed::Pressed() {
   if (h && h->baloonBlast) h->baloonBlast->Play();
   if (coinObject && coinObject->activeSelf()) {
     if (h) h->EarnCoin += 1;
-    Prefs().SetInt(keys::Coins, Prefs().GetInt(keys::Coins, 0) + 1);
+    Prefs().SetInt(keys::Coins, AddToWallet(Prefs().GetInt(keys::Coins, 0), 1));
     engine().Instantiate(coinPart, self->position(), self->rotationZ());
     if (h) h->CoinPlayMethod();
   }
