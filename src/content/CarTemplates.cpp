@@ -4,6 +4,7 @@
 #include "content/art/ArtLibrary.h"
 #include "game/driving/CarController.h"
 #include "game/driving/DeadTrigger.h"
+#include "game/driving/RoadRescue.h"
 #include "game/garage/UpgradeLoader.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -64,6 +65,28 @@ ParticleSystem* Dust(Engine& e, GameObject* parent, const char* name, Color colo
   return p;
 }
 
+// The burst of stars where a car that fell off the world comes back.
+TemplateRef RescueBurst() {
+  static const TemplateRef burst = MakeTemplate("RescueBurst", [](GameObject& root) {
+    auto* p = root.AddComponent<ParticleSystem>();
+    p->loop = false;
+    p->duration = 0.1f;
+    p->rateOverTime = 0;
+    p->burstCount = 40;
+    p->randomColors = true;
+    p->startSize = 0.5f;
+    p->startSpeed = 6;
+    p->startLifetime = 0.9f;
+    p->spread = 360;
+    p->gravity = {0, -3};
+    auto* sound = root.AddComponent<AudioSource>();
+    sound->clip = "pop";
+    sound->playOnAwake = true;
+    root.engine().Destroy(&root, 1.5);
+  });
+  return burst;
+}
+
 void BuildCar(GameObject& root, const CarInfo& car, bool rival) {
   Engine& e = root.engine();
   const int order = rival ? 5 : 10;
@@ -90,6 +113,7 @@ void BuildCar(GameObject& root, const CarInfo& car, bool rival) {
   engineSound->loop = true;
   engineSound->playOnAwake = true;
   auto* controller = body->AddComponent<CarController>();
+  body->AddComponent<RoadRescue>()->effect = RescueBurst();
 
   GameObject* com = e.CreateObject("CenterOfMass", body);
   com->localPosition = {0, -0.3f, 0};

@@ -5,6 +5,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "content/levels/LevelTable.h"
+#include "content/scenes/SceneParts.h"
 #include "game/driving/Bubble_Blast.h"
 #include "game/driving/ScoreItem.h"
 #include "game/tracks/MapResources.h"
@@ -61,6 +62,7 @@ GameObject* Terrain(Engine& e, GameObject* parent, const LevelData& level, const
   auto* chain = t->AddComponent<ChainCollider2D>();
   chain->points = level.ground;
   chain->friction = theme.friction;
+  AddRoadEnds(e, t, level.ground, theme, draw->bottom);
   return t;
 }
 

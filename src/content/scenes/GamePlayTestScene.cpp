@@ -41,6 +41,7 @@ void BuildGamePlayTest(Engine& e) {
   auto* chain = ground->AddComponent<ChainCollider2D>();
   chain->points = draw->points;
   chain->friction = theme.friction;
+  AddRoadEnds(e, ground, draw->points, theme, draw->bottom);
 
   // Coins worth 10 in rows, and one fuel can.
   GameObject* pickups = e.CreateObject("Pickups");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -10,6 +11,7 @@ namespace bb {
 
 class AudioSource;
 class GameManager;
+struct GroundTheme;
 
 struct SceneCore {
   GameObject* camera = nullptr;
@@ -21,6 +23,18 @@ SceneCore BuildSceneCore(Engine& e);
 // The save-warning picture over every screen (kept across scene loads),
 // shown only while progress cannot be saved.
 GameObject* AddSaveWarning(Engine& e);
+
+// A bank rising from the end of a road so that no car drives or rolls off
+// the world: `edge` is the road's end point and `outwards` -1 for its left
+// end, +1 for its right. The points run left to right like the road's.
+std::vector<Vec2> RoadEndBank(Vec2 edge, int outwards);
+// The bank as ground (tagged "Ground", drawn in the road's colours, filled
+// down to `bottom`) on a new child of `parent`.
+GameObject* AddRoadEnd(Engine& e, GameObject* parent, Vec2 edge, int outwards, const GroundTheme& theme,
+                       float bottom = -60);
+// Both ends of a road given by its top edge.
+void AddRoadEnds(Engine& e, GameObject* parent, const std::vector<Vec2>& road, const GroundTheme& theme,
+                 float bottom = -60);
 
 // A sound source on a new child object.
 AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, const std::string& clip, bool loop = false);
