@@ -11,6 +11,7 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("GamePlayTest", BuildGamePlayTest);
   engine.RegisterScene("MiniGames", BuildMiniGames);
   engine.RegisterScene("Balloon_Pop", BuildBalloonPop);
+  engine.RegisterScene("Puzzle_Track", BuildPuzzleTrack);
   RegisterTrackResources(engine);
 }
 

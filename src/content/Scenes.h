@@ -13,5 +13,6 @@ void BuildGamePlay(Engine& engine);
 void BuildGamePlayTest(Engine& engine);
 void BuildMiniGames(Engine& engine);
 void BuildBalloonPop(Engine& engine);
+void BuildPuzzleTrack(Engine& engine);
 
 }  // namespace bb

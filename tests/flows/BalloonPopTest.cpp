@@ -137,7 +137,9 @@ TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
     const char* button;
     const char* scene;
     bool endless;
-  } cases[] = {{"MiniGame1", "Balloon_Pop", false}, {"MiniGame6", "Map_Selection", true}};
+  } cases[] = {{"MiniGame1", "Balloon_Pop", false},
+                 {"MiniGame3", "Puzzle_Track", false},
+                 {"MiniGame6", "Map_Selection", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     GameManager::IsEndless = false;
@@ -158,7 +160,7 @@ TEST_F(BalloonPop, BackLeadsHome) {
   const struct {
     const char* scene;
     std::string expected;
-  } cases[] = {{"Balloon_Pop", "MiniGames"}, {"MiniGames", home}};
+  } cases[] = {{"Balloon_Pop", "MiniGames"}, {"Puzzle_Track", "MiniGames"}, {"MiniGames", home}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     h.Load(c.scene);

@@ -2,6 +2,7 @@
 // the puzzle's cars and silhouettes, and the colouring pictures.
 #include "content/art/MiniGameArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -144,6 +145,19 @@ Picture HubEndless() {
   c.CurveTo(240, 60, 300, 60, 300, 110); c.CurveTo(300, 160, 240, 160, 200, 110);
   c.CurveTo(160, 60, 100, 60, 100, 110); c.CurveTo(100, 160, 160, 160, 200, 110);
   c.Stroke(Color::Hex(0xFFD23F), 14);
+  return c.Finish();
+}
+
+Picture PuzzleRoad() {
+  Canvas c(1024, 160);
+  c.Rect(0, 0, 1024, 40);
+  c.FillLinear(0, 0, 0, 40, Color::Hex(0x8FDB74), Color::Hex(0x58B84A));
+  c.Rect(0, 36, 1024, 124);
+  c.Fill(Color::Hex(0x5A5F6B));
+  c.Rect(0, 36, 1024, 8);
+  c.Fill(Color::Hex(0xD9DDE3));
+  c.MoveTo(0, 100); c.LineTo(1024, 100);
+  c.DashedStroke(kWhite, 10, 60, 40);
   return c.Finish();
 }
 
@@ -451,8 +465,17 @@ Picture SelectRing() {
 }  // namespace
 
 const std::vector<int>& PuzzleCars() {
-  // Different shapes and colours, so each silhouette is easy to tell apart.
-  static const std::vector<int> cars = {0, 3, 8, 13, 20, 26, 33, 40, 47, 54, 62, 70};
+  // The first car of every body shape: each silhouette is easy to tell apart.
+  static const std::vector<int> cars = [] {
+    std::vector<int> out;
+    std::vector<BodyShape> seen;
+    for (const CarInfo& car : Cars())
+      if (std::find(seen.begin(), seen.end(), car.shape) == seen.end()) {
+        seen.push_back(car.shape);
+        out.push_back(car.index);
+      }
+    return out;
+  }();
   return cars;
 }
 
@@ -487,6 +510,7 @@ void AddMiniGameArt(ArtList& list) {
   list.push_back({"Hub_Colouring", HubColouring});
   list.push_back({"Hub_Endless", HubEndless});
   list.push_back({"Hand_Pointer", HandPointer});
+  list.push_back({"Puzzle_Road", PuzzleRoad});
   list.push_back({"GameOver_Line", GameOverLine});
   list.push_back({"Claw_Cabinet", Cabinet});
   list.push_back({"Claw_Crane", Crane});
