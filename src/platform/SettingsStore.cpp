@@ -201,7 +201,12 @@ std::string SettingsStore::MoveAside() {
   return target.filename().string();
 }
 
+void SettingsStore::NoteRead(std::string_view key) const {
+  if (reads_ && reads_->find(key) == reads_->end()) reads_->emplace(key);
+}
+
 std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  NoteRead(key);
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const auto* v = std::get_if<std::int32_t>(&it->second);
@@ -209,6 +214,7 @@ std::int32_t SettingsStore::GetInt(std::string_view key, std::int32_t fallback) 
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+  NoteRead(key);
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
   const auto* v = std::get_if<float>(&it->second);
@@ -216,6 +222,7 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
 }
 
 std::string SettingsStore::GetText(std::string_view key, std::string_view fallback) const {
+  NoteRead(key);
   auto it = values_.find(key);
   if (it != values_.end()) {
     if (const auto* v = std::get_if<std::string>(&it->second)) return *v;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,6 +68,10 @@ class SettingsStore {
   void SetFloat(std::string_view key, float value);
   void SetText(std::string_view key, std::string_view value);
 
+  // While set, every key read (by any Get) is added to `reads`: lets a test
+  // find the keys a screen depends on. nullptr stops it.
+  void RecordReads(std::set<std::string, std::less<>>* reads) { reads_ = reads; }
+
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   // Empties the store; the next Save() writes an empty file.
@@ -104,6 +109,8 @@ class SettingsStore {
   double lastSaveAt_ = 0.0;   // time of the last save attempt
   bool attempted_ = false;    // whether any save was attempted yet
   std::string lastError_;     // last save failure, to log each failure once
+  std::set<std::string, std::less<>>* reads_ = nullptr;
+  void NoteRead(std::string_view key) const;
 };
 
 }  // namespace bb
