@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libopenal-dev libcairo2-dev
   nlohmann-json3-dev libstb-dev fonts-comic-neue fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth
 )
 
