@@ -12,6 +12,7 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("MiniGames", BuildMiniGames);
   engine.RegisterScene("Balloon_Pop", BuildBalloonPop);
   engine.RegisterScene("Puzzle_Track", BuildPuzzleTrack);
+  engine.RegisterScene("Claw_Machine", BuildClawMachine);
   RegisterTrackResources(engine);
 }
 

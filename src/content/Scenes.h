@@ -14,5 +14,6 @@ void BuildGamePlayTest(Engine& engine);
 void BuildMiniGames(Engine& engine);
 void BuildBalloonPop(Engine& engine);
 void BuildPuzzleTrack(Engine& engine);
+void BuildClawMachine(Engine& engine);
 
 }  // namespace bb

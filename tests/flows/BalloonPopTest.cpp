@@ -138,6 +138,7 @@ TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
     const char* scene;
     bool endless;
   } cases[] = {{"MiniGame1", "Balloon_Pop", false},
+                 {"MiniGame2", "Claw_Machine", false},
                  {"MiniGame3", "Puzzle_Track", false},
                  {"MiniGame6", "Map_Selection", true}};
   for (const auto& c : cases) {

@@ -238,6 +238,27 @@ Picture ClawCarriage() {
   return c.Finish();
 }
 
+Picture ClawHead() {
+  Canvas c(160, 128);
+  c.RoundRect(10, 10, 140, 100, 30);
+  c.FillLinear(0, 10, 0, 110, Color::Hex(0xFFD36B), Color::Hex(0xFFA420), true);
+  c.Stroke(kInk, 7);
+  c.Circle(80, 60, 18);
+  c.FillOutlined(Color::Hex(0xFF5FA2), 5);
+  c.RoundRect(34, 18, 92, 14, 7);
+  c.Fill(WithAlpha(kWhite, 0.4f));
+  return c.Finish();
+}
+
+Picture ClawRope() {
+  Canvas c(32, 256);
+  c.Rect(8, 0, 16, 256);
+  c.Fill(kInk);
+  c.Rect(12, 0, 8, 256);
+  c.Fill(Color::Hex(0xC8CDD6));
+  return c.Finish();
+}
+
 Picture ClawFinger() {
   // The left finger: hangs from its top right corner, curling in at the bottom.
   Canvas c(96, 160);
@@ -516,6 +537,8 @@ void AddMiniGameArt(ArtList& list) {
   list.push_back({"Claw_Crane", Crane});
   list.push_back({"Claw_Carriage", ClawCarriage});
   list.push_back({"Claw_Finger", ClawFinger});
+  list.push_back({"Claw_Head", ClawHead});
+  list.push_back({"Claw_Rope", ClawRope});
   list.push_back({"Steer_Left", [] { return SteerButton(false, false); }});
   list.push_back({"Steer_Left_Press", [] { return SteerButton(false, true); }});
   list.push_back({"Steer_Right", [] { return SteerButton(true, false); }});

@@ -1,0 +1,25 @@
+// The claw's grabber: a germ it touches during a drop is caught, lifted,
+// carried to the chute at the left end and let go.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class Claw_TriggerController : public Component {
+ public:
+  Ref<GameObject> Lefthandle, righthandle;  // the two fingers
+  Ref<GameObject> germshandler;             // where caught germs end up
+
+  void Awake() override;
+  void OnTriggerEnter(Collider2D& other) override;
+  Routine Catch(Ref<GameObject> germ);
+  // Gives the grabber its collider back after a catch.
+  void Rearm();
+
+ private:
+  Vec2 size_{1, 1};
+  Vec2 offset_;
+};
+
+}  // namespace bb

@@ -1,0 +1,172 @@
+// The claw machine played with its buttons: steering waits for the germs,
+// the drop button's rule, the two travel times, the catch carried to the
+// chute, a second germ during a catch, and a missed drop that can be retried.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "flows/MiniGameSupport.h"
+#include "game/minigames/Claw_TriggerController.h"
+#include "game/minigames/Jerms_Handler.h"
+#include "game/minigames/MainClaw_Controller.h"
+#include "platform/Animation.h"
+#include "platform/Collider2D.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+struct ClawMachine : ::testing::Test {
+  MiniGameHarness h;
+  MainClaw_Controller* M() { return MainClaw_Controller::instance.get(); }
+  GameObject* Claw() { return M()->Claw.get(); }
+  bool DropEnabled() { return h.Find("ClawButton")->GetComponent<Button>()->interactable; }
+  void Open() {
+    h.Load("Claw_Machine");
+    h.Frames(2);
+    ASSERT_NE(M(), nullptr);
+  }
+  void WaitForGerms() { ASSERT_TRUE(h.RunUntil([&] { return M()->enableWork; }, 3)); }
+  // Steers with a held button until the carriage passes x (in the machine's space).
+  void SteerTo(float x) {
+    const char* button = x > Claw()->localPosition.x ? "RightButton" : "LeftButton";
+    ASSERT_TRUE(h.Hold(button));
+    ASSERT_TRUE(h.RunUntil([&] { return std::abs(Claw()->localPosition.x - x) < 0.05f; }, 6));
+    ASSERT_TRUE(h.Release(button));
+  }
+  int GermsLeft() {
+    int n = 0;
+    h.engine().ForEachObject([&](GameObject& o) { n += o.GetComponent<Jerms_Handler>() != nullptr; });
+    return n;
+  }
+};
+
+TEST_F(ClawMachine, SteeringWaitsForTheLastGerm) {
+  Open();
+  const float x0 = Claw()->localPosition.x;
+  ASSERT_TRUE(h.Hold("RightButton"));
+  h.Seconds(1);
+  EXPECT_FALSE(M()->enableWork);
+  EXPECT_FLOAT_EQ(Claw()->localPosition.x, x0);
+  EXPECT_FALSE(DropEnabled()) << "the drop button stays as the scene set it";
+  ASSERT_TRUE(h.Release("RightButton"));
+  WaitForGerms();
+  for (int i = 1; i <= 6; ++i) EXPECT_TRUE(h.IsShown("Germ" + std::to_string(i)));
+  ASSERT_TRUE(h.Hold("RightButton"));
+  h.Seconds(0.5);
+  EXPECT_GT(Claw()->localPosition.x, x0);
+}
+
+TEST_F(ClawMachine, DropButtonWorksOnlyPastThePit) {
+  Open();
+  WaitForGerms();
+  const struct {
+    float x;
+    bool enabled;
+  } cases[] = {{-1.0f, false}, {0.3f, false}, {0.31f, true}, {1.2f, true}};
+  for (const auto& c : cases) {
+    Claw()->localPosition.x = c.x;
+    h.Frames(1);
+    EXPECT_EQ(DropEnabled(), c.enabled) << "at x " << c.x;
+  }
+}
+
+TEST_F(ClawMachine, TravelTimeDependsOnWhereTheCarriageStarts) {
+  const struct {
+    const char* button;
+    float from;
+    float to;
+    double seconds;
+  } cases[] = {{"RightButton", 0.25f, 1.2f, 1.5}, {"RightButton", 0.1f, 1.2f, 4},
+               {"LeftButton", -0.5f, -1.2f, 1.5}, {"LeftButton", 0.0f, -1.2f, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.from));
+    Open();
+    WaitForGerms();
+    Claw()->localPosition.x = c.from;
+    ASSERT_TRUE(h.Hold(c.button));
+    h.Seconds(c.seconds - 0.1);
+    EXPECT_GT(std::abs(Claw()->localPosition.x - c.to), 0.005f) << "still on the way";
+    h.Seconds(0.2);
+    EXPECT_FLOAT_EQ(Claw()->localPosition.x, c.to);
+    ASSERT_TRUE(h.Release(c.button));
+  }
+}
+
+TEST_F(ClawMachine, LettingGoStopsTheCarriage) {
+  Open();
+  WaitForGerms();
+  ASSERT_TRUE(h.Hold("RightButton"));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Release("RightButton"));
+  const float x = Claw()->localPosition.x;
+  h.Seconds(1);
+  EXPECT_FLOAT_EQ(Claw()->localPosition.x, x);
+}
+
+TEST_F(ClawMachine, ACaughtGermGoesToTheChuteAndASecondOneStartsNothing) {
+  Open();
+  WaitForGerms();
+  h.Seconds(1.5);  // the germs settle in the pit
+  SteerTo(0.8f);
+  ASSERT_TRUE(h.Tap("ClawButton"));
+  EXPECT_TRUE(M()->isTrigger);
+  EXPECT_FALSE(h.IsShown("LeftButton"));
+  EXPECT_FALSE(h.IsShown("RightButton"));
+  auto* grabber = h.Find("Grabber")->GetComponent<Claw_TriggerController>();
+  ASSERT_TRUE(h.RunUntil([&] { return !M()->isTrigger; }, 1.2)) << "the claw reaches a germ";
+  h.Frames(1);
+  EXPECT_EQ(grabber->GetComponent<BoxCollider2D>(), nullptr);
+  EXPECT_EQ(GermsLeft(), 5);
+
+  // Another germ touching the grabber now starts nothing.
+  GameObject* other = nullptr;
+  h.engine().ForEachObject([&](GameObject& o) {
+    if (!other && o.GetComponent<Jerms_Handler>()) other = &o;
+  });
+  ASSERT_NE(other, nullptr);
+  grabber->OnTriggerEnter(*other->GetComponent<Collider2D>());
+  h.Frames(2);
+  EXPECT_EQ(GermsLeft(), 5);
+  EXPECT_TRUE(other->GetComponent<Jerms_Handler>()->Isjerms);
+
+  // Lifted, carried left, let go into the chute; then the claw is ready again.
+  ASSERT_TRUE(h.RunUntil([&] { return h.Find("Prizes")->childCount() == 1; }, 6));
+  GameObject* prize = h.Find("Prizes")->GetChild(0);
+  EXPECT_TRUE(prize->GetComponent<SimpleAnimation>()->enabled());
+  EXPECT_LT(prize->position().x, -2);
+  EXPECT_FLOAT_EQ(Claw()->localPosition.x, -1.0f);
+  EXPECT_TRUE(h.IsShown("LeftButton"));
+  EXPECT_NE(grabber->GetComponent<BoxCollider2D>(), nullptr);
+}
+
+TEST_F(ClawMachine, AMissedDropComesBackUpToTryAgain) {
+  Open();
+  WaitForGerms();
+  // Objects whose tag is not "Empty" are never caught.
+  h.engine().ForEachObject([](GameObject& o) {
+    if (o.GetComponent<Jerms_Handler>()) o.tag = "Untagged";
+  });
+  SteerTo(0.8f);
+  ASSERT_TRUE(h.Tap("ClawButton"));
+  h.Seconds(1.2);
+  EXPECT_NEAR(Claw()->localPosition.y, MainClaw_Controller::kDropY, 0.01f);
+  EXPECT_TRUE(M()->isTrigger);
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("RightButton"); }, 2));
+  EXPECT_FALSE(M()->isTrigger);
+  EXPECT_NEAR(Claw()->localPosition.y, MainClaw_Controller::kHangY, 0.01f);
+  h.Frames(1);
+  EXPECT_TRUE(DropEnabled());
+  EXPECT_EQ(h.Find("Prizes")->childCount(), 0);
+}
+
+TEST_F(ClawMachine, BackLeadsToTheHub) {
+  Open();
+  h.Back();
+  h.Frames(2);
+  EXPECT_EQ(h.engine().ActiveSceneName(), "MiniGames");
+}
+
+}  // namespace
+}  // namespace bb
