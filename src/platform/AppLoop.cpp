@@ -14,9 +14,11 @@
 #include "platform/AudioDevice.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/Physics.h"
 #include "platform/PngWriter.h"
 #include "platform/Renderer.h"
+#include "platform/SettingsStore.h"
 #include "platform/SceneRenderer.h"
 #include "platform/Sprite.h"
 #include "platform/Ui.h"
@@ -30,6 +32,28 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
 // An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
 constexpr std::chrono::milliseconds kRedrawAtLeastEvery{1000};
+
+using Clock = std::chrono::steady_clock;
+
+// Frame statistics when asked for: a no-op otherwise.
+class StatsRecorder {
+ public:
+  explicit StatsRecorder(bool on) : on_(on), start_(Clock::now()) {}
+  void Frame(Clock::time_point began, bool presented, const Engine& engine) {
+    if (!on_) return;
+    const auto now = Clock::now();
+    stats_.Add(Seconds(now - began), presented, Seconds(now - start_), engine.time().realtimeSinceStartup());
+  }
+  void Finish(const Engine& engine) {
+    if (on_) stats_.Finish(Seconds(Clock::now() - start_), engine.time().realtimeSinceStartup());
+  }
+
+ private:
+  static double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+  bool on_;
+  Clock::time_point start_;
+  FrameStats stats_;
+};
 
 // The object of the collider under a world point.
 GameObject* ColliderObjectAt(Engine& engine, Vec2 point) {
@@ -92,7 +116,15 @@ int RunHeadless(Engine& engine, const RunOptions& options, const PictureSource& 
     scene.Draw(engine);
     SaveShot(o.screenshotPath, scene.Screenshot());
   };
-  while (!engine.quitRequested() && !TimeUp(engine, o)) engine.Frame(kFrame, draw);
+  // The virtual clock runs far ahead of the wall: autosaves at most once a wall second.
+  engine.prefs().SetWallSaveGap(1.0);
+  StatsRecorder stats(o.stats);
+  while (!engine.quitRequested() && !TimeUp(engine, o)) {
+    const auto began = Clock::now();
+    engine.Frame(kFrame, draw);
+    stats.Frame(began, false, engine);
+  }
+  stats.Finish(engine);
   if (!o.screenshotPath.empty() && !shotTaken)
     std::fprintf(stderr, "[app] the game quit before the screenshot at %.2f s\n", o.screenshotAt);
   return 0;
@@ -125,7 +157,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   }
   SceneRenderer scene(*renderer, pictures);
 
-  using Clock = std::chrono::steady_clock;
+  StatsRecorder stats(options.stats);
   auto last = Clock::now(), lastShown = last;
   bool running = true, paused = false, skipClock = false, shotTaken = false, f12 = false;
   int vibrations = engine.vibrations();
@@ -171,7 +203,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
     }
 
     const double target = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 60;
-    const auto now = Clock::now();
+    const auto now = Clock::now();  // the frame's work starts here
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     if (skipClock || !(elapsed > 0)) elapsed = 1.0 / target;
@@ -207,8 +239,10 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
       if (SDL_OpenURL(urls[urlsOpened].c_str()) != 0)
         std::fprintf(stderr, "[app] cannot open %s: %s\n", urls[urlsOpened].c_str(), SDL_GetError());
 
+    stats.Frame(now, drew, engine);
     renderer->SleepUntilNextFrame(target);
   }
+  stats.Finish(engine);
   if (Camera* camera = MainCamera(engine)) camera->shake = {};
   return 0;
 }

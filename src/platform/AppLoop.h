@@ -18,6 +18,7 @@ struct RunOptions {
   double seconds = 0;  // 0: until quit
   std::string screenshotPath;
   double screenshotAt = 0;  // seconds of the run's unscaled clock
+  bool stats = false;       // print frame statistics every 5 s and at the end (FrameStats)
 };
 
 // Runs frames until the time is up or the game quits; 0 on a normal end,

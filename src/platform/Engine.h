@@ -27,6 +27,8 @@ class TweenSystem;
 class Physics;
 class AudioDevice;
 class SoundBank;
+class Canvas;
+class Graphic;
 
 // A scene load in the background: progress rises to 0.9, then waits until
 // activation is allowed; it reaches 1 (and isDone) when the scene is in.
@@ -88,8 +90,18 @@ class Engine {
   std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
   template <class T> T* FindFirst(bool includeInactive = false) const;
   // Changes whenever objects are made, destroyed, shown, hidden or moved in
-  // the hierarchy: what Find answers stays true while it does not change.
+  // the hierarchy, or get a component: what Find answers stays true while it
+  // does not change.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  // The canvases on shown objects in hierarchy order and the graphics of
+  // each in drawing order, as last worked out (in Ui.cpp) for `version`.
+  struct CanvasCache {
+    bool valid = false;
+    std::uint64_t version = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<std::vector<Graphic*>> graphics;  // one list per canvas
+  };
+  CanvasCache& canvasCache() const { return canvasCache_; }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // Runs f on every object, depth first, parents before children.
   void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = true) const;
@@ -194,6 +206,7 @@ class Engine {
   std::vector<Component*> newRoutineOwners_;
   std::uint64_t nextComponentSerial_ = 0;
   std::uint64_t hierarchyVersion_ = 0;
+  mutable CanvasCache canvasCache_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> deadComponents_;
   std::vector<PendingInvoke> invokes_;

@@ -144,6 +144,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   raw->serial_ = engine_->nextComponentSerial_++;
+  ++engine_->hierarchyVersion_;
   components_.push_back(std::move(c));
   engine_->live_.push_back(raw);
   if (!building_ && awakened_ && activeInHierarchy()) {

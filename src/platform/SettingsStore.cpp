@@ -284,6 +284,7 @@ bool SettingsStore::Save() {
   }
   attempted_ = true;
   lastSaveAt_ = now_;
+  lastSaveWall_ = std::chrono::steady_clock::now();
   std::string error = WriteAtomically(path_, WriteSettingsText(values_));
   if (!error.empty()) {
     if (error != lastError_) Log("save failed, keeping changes in memory: " + error);
@@ -301,6 +302,8 @@ void SettingsStore::Tick(double realSeconds) {
   if (!dirty_) return;
   // A clock that went backwards counts as "long enough".
   bool tooSoon = attempted_ && realSeconds >= lastSaveAt_ && realSeconds - lastSaveAt_ < 1.0;
+  if (wallGap_ > 0 && attempted_)
+    tooSoon = tooSoon || std::chrono::steady_clock::now() - lastSaveWall_ < std::chrono::duration<double>(wallGap_);
   if (!tooSoon) Save();
 }
 

@@ -4,6 +4,7 @@
 // atomically, so a crash leaves the old or the new file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -91,6 +92,10 @@ class SettingsStore {
   // Called every frame with the real time since start; saves when dirty and at
   // least a second has passed since the last save attempt.
   void Tick(double realSeconds);
+  // A run faster than real time (headless) would otherwise write the file
+  // many times a wall second: then Tick also waits this long of the wall
+  // clock between saves (0, the default: the run's clock alone decides).
+  void SetWallSaveGap(double seconds) { wallGap_ = seconds; }
 
  private:
   using Value = SettingsValue;
@@ -108,6 +113,8 @@ class SettingsStore {
   double now_ = 0.0;          // latest time seen by Tick()
   double lastSaveAt_ = 0.0;   // time of the last save attempt
   bool attempted_ = false;    // whether any save was attempted yet
+  double wallGap_ = 0.0;
+  std::chrono::steady_clock::time_point lastSaveWall_;
   std::string lastError_;     // last save failure, to log each failure once
   std::set<std::string, std::less<>>* reads_ = nullptr;
   void NoteRead(std::string_view key) const;

@@ -105,42 +105,70 @@ void PointerEvents::OnPointerClick(const PointerEvent&) {
   for (auto& f : calls) f();
 }
 
-std::vector<Canvas*> ScreenCanvases(Engine& engine) {
-  std::vector<Canvas*> out;
-  engine.ForEachObject(
-      [&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->mode == CanvasMode::Screen)
-          out.push_back(c);
-      },
-      false);
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
-}
-
 namespace {
-// Elements of a canvas in drawing order (parents before children, siblings in order),
-// stopping at nested canvases, which draw on their own.
-void CollectTargets(GameObject& o, bool root, std::vector<GameObject*>& out) {
+// The graphics of a canvas in drawing order (parents before children, siblings
+// in order), stopping at nested canvases, which draw on their own.
+void CollectGraphics(GameObject& o, bool root, std::vector<Graphic*>& out) {
   if (!o.activeSelf()) return;
   if (!root && o.GetComponent<Canvas>()) return;
-  for (auto* g : o.GetComponents<Graphic>())
-    if (g->raycastTarget && g->isActiveAndEnabled()) {
-      out.push_back(&o);
-      break;
-    }
-  for (int i = 0; i < o.childCount(); ++i) CollectTargets(*o.GetChild(i), false, out);
+  for (auto* g : o.GetComponents<Graphic>()) out.push_back(g);
+  for (int i = 0; i < o.childCount(); ++i) CollectGraphics(*o.GetChild(i), false, out);
+}
+
+// The walk over the scene happens only when the hierarchy changed; the
+// components' fields are read afresh by the callers.
+const Engine::CanvasCache& Canvases(Engine& engine) {
+  Engine::CanvasCache& cache = engine.canvasCache();
+  if (cache.valid && cache.version == engine.hierarchyVersion()) return cache;
+  cache.canvases.clear();
+  cache.graphics.clear();
+  engine.VisitObjects(
+      [&](GameObject& o) {
+        if (o.activeInHierarchy())
+          if (auto* c = o.GetComponent<Canvas>()) {
+            cache.canvases.push_back(c);
+            CollectGraphics(o, true, cache.graphics.emplace_back());
+          }
+        return false;
+      },
+      false);
+  cache.valid = true;
+  cache.version = engine.hierarchyVersion();
+  return cache;
+}
+
+// Indices of the usable screen canvases, back to front.
+std::vector<std::size_t> ScreenCanvasOrder(const Engine::CanvasCache& cache) {
+  std::vector<std::size_t> out;
+  for (std::size_t i = 0; i < cache.canvases.size(); ++i) {
+    const Canvas* c = cache.canvases[i];
+    if (c->Alive() && c->isActiveAndEnabled() && c->mode == CanvasMode::Screen) out.push_back(i);
+  }
+  std::stable_sort(out.begin(), out.end(), [&](std::size_t a, std::size_t b) {
+    return cache.canvases[a]->sortingOrder < cache.canvases[b]->sortingOrder;
+  });
+  return out;
 }
 }  // namespace
 
+std::vector<Canvas*> ScreenCanvases(Engine& engine) {
+  const Engine::CanvasCache& cache = Canvases(engine);
+  std::vector<Canvas*> out;
+  for (std::size_t i : ScreenCanvasOrder(cache)) out.push_back(cache.canvases[i]);
+  return out;
+}
+
 GameObject* UiHitTest(Engine& engine, Vec2 layoutPos) {
   Vec2 p = LayoutToCanvas(layoutPos);
-  auto canvases = ScreenCanvases(engine);
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    std::vector<GameObject*> targets;
-    CollectTargets(*(*it)->gameObject(), true, targets);
-    for (auto t = targets.rbegin(); t != targets.rend(); ++t)
-      if (ComputeUiFrame(**t).Contains(p)) return *t;
+  const Engine::CanvasCache& cache = Canvases(engine);
+  const std::vector<std::size_t> order = ScreenCanvasOrder(cache);
+  // Front to back: the last graphic drawn that takes rays and holds the point.
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const std::vector<Graphic*>& graphics = cache.graphics[*it];
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
+      if ((*g)->Alive() && (*g)->raycastTarget && (*g)->isActiveAndEnabled() &&
+          ComputeUiFrame(*(*g)->gameObject()).Contains(p))
+        return (*g)->gameObject();
   }
   return nullptr;
 }

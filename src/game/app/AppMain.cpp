@@ -56,6 +56,7 @@ int AppMain(const std::vector<std::string>& args) {
   run.seconds = cl->seconds;
   run.screenshotPath = cl->screenshotPath;
   run.screenshotAt = cl->screenshotAt;
+  run.stats = cl->stats;
   int code = RunGame(engine, run, GamePicture);
   engine.prefs().Save();
   // The device and the bank go before the engine: its sources must not reach them.

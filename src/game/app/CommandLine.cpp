@@ -32,7 +32,7 @@ bool ParseSeed(const std::string& s, std::uint32_t& out) {
 
 const char* UsageText() {
   return "usage: beepbeep [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--seed N]\n"
-         "                [--screenshot PATH --at SECONDS] [--autoplay] [--help]\n"
+         "                [--screenshot PATH --at SECONDS] [--autoplay] [--stats] [--help]\n"
          "  --headless         run without a window, on a virtual clock, as fast as possible\n"
          "  --seconds N        stop after N seconds of the run's own (unscaled) clock\n"
          "  --scene NAME       start at that scene instead of the first\n"
@@ -41,6 +41,7 @@ const char* UsageText() {
          "  --screenshot PATH  save a picture of the screen as PNG ...\n"
          "  --at SECONDS       ... at that time of the run (default 0)\n"
          "  --autoplay         a simple driver plays the game through its own buttons\n"
+         "  --stats            print frame statistics every 5 seconds and at the end\n"
          "  --help             show this text\n";
 }
 
@@ -62,6 +63,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (a == "--autoplay") {
       cl.autoplay = true;
+    } else if (a == "--stats") {
+      cl.stats = true;
     } else if (a == "--help" || a == "-h") {
       cl.help = true;
     } else if (a == "--seconds") {

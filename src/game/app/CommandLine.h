@@ -1,5 +1,5 @@
 // The command line: beepbeep [--headless] [--seconds N] [--scene NAME]
-// [--data-dir DIR] [--seed N] [--screenshot PATH --at SECONDS] [--autoplay] [--help]
+// [--data-dir DIR] [--seed N] [--screenshot PATH --at SECONDS] [--autoplay] [--stats] [--help]
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,7 @@ struct CommandLine {
   std::string screenshotPath;
   double screenshotAt = 0;
   bool autoplay = false;
+  bool stats = false;
   bool help = false;
 };
 

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   std::string err;
   auto cl = ParseCommandLine({"--headless", "--seconds", "12.5", "--scene", "GamePlay", "--data-dir", "/tmp/x", "--seed",
-                              "42", "--screenshot", "a.png", "--at", "3", "--autoplay"},
+                              "42", "--screenshot", "a.png", "--at", "3", "--autoplay", "--stats"},
                              err);
   ASSERT_TRUE(cl) << err;
   EXPECT_TRUE(cl->headless);
@@ -20,6 +20,7 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(cl->screenshotPath, "a.png");
   EXPECT_DOUBLE_EQ(cl->screenshotAt, 3);
   EXPECT_TRUE(cl->autoplay);
+  EXPECT_TRUE(cl->stats);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
