@@ -2,6 +2,7 @@
 // agreeing with the exact list, and the printed line.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
