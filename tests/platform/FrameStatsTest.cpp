@@ -60,7 +60,8 @@ TEST(FrameStats, LinesForPeriodsAndTheWholeRun) {
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);
   FrameStats stats(5, out);
-  // Twelve frames of 1 ms, a second apart on the wall, each moving the run's clock by 10 s.
+  // Twelve frames of 1 ms, a second apart on the wall, each moving the run's
+  // clock by 10 s; the first began 1 ms before the wall read 1 s.
   for (int i = 1; i <= 12; ++i) stats.Add(0.001, i % 2 == 0, i, 10.0 * i);
   stats.Finish(12, 120);
   std::rewind(out);
@@ -68,8 +69,9 @@ TEST(FrameStats, LinesForPeriodsAndTheWholeRun) {
   char buf[512];
   while (std::fgets(buf, sizeof buf, out)) lines.emplace_back(buf);
   std::fclose(out);
-  ASSERT_EQ(lines.size(), 3u);  // at 5 s and 10 s of the wall, and the whole run
-  EXPECT_EQ(lines[0].rfind("[stats] 5.0 s: 5 frames,", 0), 0u) << lines[0];
+  ASSERT_EQ(lines.size(), 3u);  // once 5 s and 10 s of the wall are over, and the whole run
+  EXPECT_EQ(lines[0].rfind("[stats] 5.0 s: 6 frames,", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("[stats] 10.0 s: 5 frames,", 0), 0u) << lines[1];
   EXPECT_NE(lines[0].find("clock x10.00"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[2].rfind("[stats] whole run: 12 frames, frame ms mean 1.00 p50 1.00 p99 1.00, presented 0.5/s", 0), 0u)
       << lines[2];
