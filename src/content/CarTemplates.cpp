@@ -20,6 +20,13 @@ namespace {
 
 constexpr int kCarGroup = -1;  // cars never touch each other or their own parts
 
+// The player's cars pull harder and roll on slightly bigger wheels than the
+// same cars driven by the rivals: a child who sets off a few seconds after GO
+// still wins, one who stops for a long while comes behind. (Their power and
+// top speed in the race code stay the same for every car.)
+constexpr float kPlayerTorque = 3;
+constexpr float kPlayerWheel = 1.15f;
+
 GameObject* Wheel(Engine& e, GameObject& root, const char* name, const CarInfo& car, Vec2 at, int order) {
   GameObject* w = e.CreateObject(name, &root);
   w->localPosition = {at.x, at.y, 0};
@@ -87,8 +94,13 @@ TemplateRef RescueBurst() {
   return burst;
 }
 
-void BuildCar(GameObject& root, const CarInfo& car, bool rival) {
+void BuildCar(GameObject& root, const CarInfo& info, bool rival) {
   Engine& e = root.engine();
+  CarInfo car = info;
+  if (!rival) {
+    car.motorTorque *= kPlayerTorque;
+    car.wheelRadius *= kPlayerWheel;
+  }
   const int order = rival ? 5 : 10;
   CarPictureLayout layout = CarLayout(car);
   float ppu = layout.pixelsPerUnit;

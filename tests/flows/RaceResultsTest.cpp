@@ -44,7 +44,7 @@ const RaceCase kCases[] = {
     {"PlayerFirstAllArrive", false, false, false, 0, 3, {{Who::Player, true}, {Who::Rival2, true}, {Who::Rival1, true}}},
     {"PlayerFirstNoneArrive", true, true, false, 0, 3, {{Who::Player, true}, {Who::Rival2, false}, {Who::Rival1, false}}},
     {"PlayerSecond", true, false, true, 0, 2, {{Who::Rival2, true}, {Who::Player, true}, {Who::Rival1, false}}},
-    {"PlayerThird", false, false, false, 3, 1, {{Who::Rival2, true}, {Who::Rival1, true}, {Who::Player, true}}},
+    {"PlayerThird", false, false, false, 10, 1, {{Who::Rival2, true}, {Who::Rival1, true}, {Who::Player, true}}},
 };
 
 struct RaceResults : ::testing::TestWithParam<RaceCase> {

@@ -114,9 +114,15 @@ Ref<CarController> MultiPlayer_Controller::CreateRival(const std::vector<Templat
 }
 
 Routine MultiPlayer_Controller::LoadAiCars() {
-  co_await WaitSeconds(1.5);
+  // Every beat of the arrival and the countdown is timed from the routine's
+  // start on the game clock, so long frames never stretch the countdown or
+  // let it drift against the rivals' start.
+  const double start = time().time();
+  double beat = 0;
+  auto until = [this, start](double at) { return WaitUntil([this, start, at] { return time().time() >= start + at - 1e-9; }); };
+  co_await until(beat += 1.5);
   enemy1 = CreateRival(aiCars, 7, "Car1", "CoinTrigger1", 15, enemy1Manage);
-  co_await WaitSeconds(1.5);
+  co_await until(beat += 1.5);
   enemy2 = CreateRival(aiCars2, 15, "Car2", "CoinTrigger2", 17, enemy2Manage);
   if (endless_) {
     isRace = true;
@@ -133,17 +139,17 @@ Routine MultiPlayer_Controller::LoadAiCars() {
     }
     if (Number && picture < static_cast<int>(number_Sprite.size())) Number->sprite = number_Sprite[static_cast<std::size_t>(picture)];
   };
-  co_await WaitSeconds(1.5);
+  co_await until(beat += 1.5);
   SmoothFollow2D::isStart = true;
   if (Number) Number->gameObject()->SetActive(true);
   countdown(0, false);
-  co_await WaitSeconds(1.5);
+  co_await until(beat += 1.5);
   countdown(1, false);
-  co_await WaitSeconds(1.5);
+  co_await until(beat += 1.5);
   countdown(2, false);
-  co_await WaitSeconds(1.5);
+  co_await until(beat += 1.5);
   countdown(3, true);
-  co_await WaitSeconds(1);
+  co_await until(beat += 1);
   if (Number) Number->gameObject()->SetActive(false);
   if (enemy1) enemy1->isAI = true;
   if (enemy2) enemy2->isAI = true;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/CarCatalogue.h"
 #include "content/CarTemplates.h"
 #include "game/driving/CarController.h"
 #include "game/driving/CarInput.h"
@@ -94,10 +93,11 @@ TEST(CarMotor, OneStepEasesTheMotorByInputGroundAndSpeed) {
     d.car->motorBack.motorSpeed = kM0;
     d.car->HoriTemp = c.hori;
     d.car->speed = c.speed;
+    const float authored = d.car->motorWheel->motor().maxMotorTorque;
     d.Step();
     EXPECT_NEAR(d.car->motorSpeed(), c.expected, 0.05f);
     EXPECT_FLOAT_EQ(d.car->motorWheel->motor().motorSpeed, d.car->motorSpeed()) << "not written to the joint";
-    EXPECT_FLOAT_EQ(d.car->motorWheel->motor().maxMotorTorque, Cars()[0].motorTorque);
+    EXPECT_FLOAT_EQ(d.car->motorWheel->motor().maxMotorTorque, authored) << "the torque stays as authored";
     EXPECT_EQ(d.car->motorPower, c.speed > 30 ? 0 : kP);
   }
 }
