@@ -13,6 +13,8 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Balloon_Pop", BuildBalloonPop);
   engine.RegisterScene("Puzzle_Track", BuildPuzzleTrack);
   engine.RegisterScene("Claw_Machine", BuildClawMachine);
+  engine.RegisterScene("Coloring_Selection", BuildColoringSelection);
+  engine.RegisterScene("Coloring_Paint", BuildColoringPaint);
   RegisterTrackResources(engine);
 }
 

@@ -15,5 +15,7 @@ void BuildMiniGames(Engine& engine);
 void BuildBalloonPop(Engine& engine);
 void BuildPuzzleTrack(Engine& engine);
 void BuildClawMachine(Engine& engine);
+void BuildColoringSelection(Engine& engine);
+void BuildColoringPaint(Engine& engine);
 
 }  // namespace bb

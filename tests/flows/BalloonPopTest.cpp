@@ -140,6 +140,7 @@ TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
   } cases[] = {{"MiniGame1", "Balloon_Pop", false},
                  {"MiniGame2", "Claw_Machine", false},
                  {"MiniGame3", "Puzzle_Track", false},
+                 {"MiniGame4", "Coloring_Selection", false},
                  {"MiniGame6", "Map_Selection", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -161,7 +162,8 @@ TEST_F(BalloonPop, BackLeadsHome) {
   const struct {
     const char* scene;
     std::string expected;
-  } cases[] = {{"Balloon_Pop", "MiniGames"}, {"Puzzle_Track", "MiniGames"}, {"MiniGames", home}};
+  } cases[] = {{"Balloon_Pop", "MiniGames"}, {"Puzzle_Track", "MiniGames"},
+                 {"Coloring_Selection", "MiniGames"}, {"MiniGames", home}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     h.Load(c.scene);
