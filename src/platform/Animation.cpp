@@ -64,6 +64,11 @@ void SimpleAnimation::Apply() {
       o.localPosition = basePos_ + Vec3{0, -amount * (1 - e), 0};
       break;
     }
+    case AnimationKind::Tip: {
+      float u = std::min(1.0f, t_ * speed);
+      o.localEulerAngles.z = baseRot_ + amount * (1 - (1 - u) * (1 - u) * (1 - u));
+      break;
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// Simple procedural animations of an object (pulse, bob, swing, pop-in, spin).
+// Simple procedural animations of an object (pulse, bob, swing, pop-in, spin,
+// slide, and a tip that turns once by `amount` degrees and stays, like a lid).
 // Enabling plays; disabling stops; Rewind goes back to the first frame.
 #pragma once
 
@@ -6,7 +7,7 @@
 
 namespace bb {
 
-enum class AnimationKind { Pulse, Bob, Swing, PopIn, Spin, SlideUp };
+enum class AnimationKind { Pulse, Bob, Swing, PopIn, Spin, SlideUp, Tip };
 
 class SimpleAnimation : public Component {
  public:

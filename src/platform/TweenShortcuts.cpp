@@ -119,6 +119,18 @@ TweenHandle DoAnchorPos(RectTransform& rt, Vec2 to, float d) {
   });
 }
 
+TweenHandle DoAnchorJump(RectTransform& rt, Vec2 to, float power, int jumps, float d) {
+  RectTransform* p = &rt;
+  Ref<RectTransform> ref = p;
+  return Animate(*rt.gameObject(), rt.gameObject(), d, [p] { return p->anchoredPosition; },
+                 [ref, to, power, jumps](Vec2 s, float t) {
+                   if (ref)
+                     ref->anchoredPosition = {LerpUnclamped(s.x, to.x, t),
+                                              LerpUnclamped(s.y, to.y, t) + JumpOffset(t, power, jumps)};
+                 })
+      .SetEase(Ease::Linear);
+}
+
 TweenHandle DoFillAmount(Image& image, float to, float d) {
   Image* p = &image;
   Ref<Image> ref = p;

@@ -27,6 +27,8 @@ TweenHandle DoFade(SpriteRenderer& s, float toAlpha, float duration);
 TweenHandle DoJump(GameObject& o, Vec3 to, float jumpPower, int numJumps, float duration);
 TweenHandle DoShakePosition(GameObject& o, float duration, float strength, int vibrato = 10, float randomness = 90);
 TweenHandle DoAnchorPos(RectTransform& rt, Vec2 to, float duration);
+// A jump of a screen element in its anchored position (numJumps arcs of jumpPower).
+TweenHandle DoAnchorJump(RectTransform& rt, Vec2 to, float jumpPower, int numJumps, float duration);
 TweenHandle DoFillAmount(Image& image, float to, float duration);
 // Kills every tween of an object (and, with complete, jumps them to their end).
 int KillTweens(GameObject& o, bool complete = false);

@@ -12,6 +12,8 @@ class WallClock {
   virtual std::int64_t NowUtcSeconds() const;
   // Offset of local time from UTC, in seconds.
   virtual int UtcOffsetSeconds() const;
+  // The offset that applied (or will apply) at a given moment.
+  virtual int UtcOffsetSecondsAt(std::int64_t utcSeconds) const;
 };
 
 // A clock that stands still until told to move; for tests.
@@ -20,8 +22,10 @@ class ManualWallClock : public WallClock {
   explicit ManualWallClock(std::int64_t utcSeconds = 1790000000, int offset = 0) : now_(utcSeconds), offset_(offset) {}
   std::int64_t NowUtcSeconds() const override { return now_; }
   int UtcOffsetSeconds() const override { return offset_; }
+  int UtcOffsetSecondsAt(std::int64_t) const override { return offset_; }
   void Advance(std::int64_t seconds) { now_ += seconds; }
   void Set(std::int64_t utcSeconds) { now_ = utcSeconds; }
+  void SetOffset(int offset) { offset_ = offset; }
 
  private:
   std::int64_t now_;

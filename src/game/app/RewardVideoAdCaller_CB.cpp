@@ -1,0 +1,97 @@
+#include "game/app/RewardVideoAdCaller_CB.h"
+
+#include <string>
+
+#include "game/app/AdsManager.h"
+#include "game/driving/LevelComplete_Controller.h"
+#include "game/rewards/GifBoxMain_Controller.h"
+#include "game/rewards/WalletRefresh.h"
+#include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+#include "platform/TweenShortcuts.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+namespace {
+void Raise(const std::vector<std::function<void()>>& event) {
+  auto handlers = event;  // a handler may change the list
+  for (auto& f : handlers)
+    if (f) f();
+}
+}  // namespace
+
+void RewardVideoAdCaller_CB::CallRewardedVideo() {
+  if (!AdsManager::Instance || !AdsManager::Instance->IsOnline()) {
+    RewardedVideoFailed();
+    return;
+  }
+  if (showPopup) {
+    SetShown(confirmationPopup, true);
+    return;
+  }
+  Ref<RewardVideoAdCaller_CB> self = this;
+  AdsManager::Instance->ShowRewarded(
+      [self] {
+        if (self) self->VideoWatches();  // the button may have gone with its screen
+      },
+      "WatchAdReward" + std::to_string(RewardInteger));
+}
+
+void RewardVideoAdCaller_CB::CallRewardedVideoLovin() { CallRewardedVideo(); }
+
+void RewardVideoAdCaller_CB::RewardedVideoFailed() { Raise(OnWatchVideoFailed); }
+
+void RewardVideoAdCaller_CB::VideoWatches() {
+  Raise(OnWatchVideoSuccess);
+  switch (RewardInteger) {
+    case 0:
+      PayCoins(50);
+      CloseCoinOffer(engine());
+      break;
+    case 2:
+      Prefs().SetInt(keys::watcAdd, 1);
+      DisableButton();
+      break;
+    case 5:
+      PayCoins(100);
+      break;
+    case 9:
+      DisableButton();
+      if (auto* level = LevelComplete_Controller::instance.get()) SetShown(level->next, true);
+      if (auto* tween = GetComponent<TweenAnimation>()) engine().Destroy(tween);
+      RemoveShine();
+      break;
+    case 10:
+      if (auto* gift = GifBoxMain_Controller::instance.get()) gift->OnClickClaimGif();
+      break;
+    case 11:
+      DisableButton();
+      RemoveShine();
+      break;
+    case 12:
+      break;
+    default:
+      break;  // kinds 1, 3, 4, 6, 7, 8 and unknown kinds pay nothing
+  }
+  if (showPopup) SetShown(confirmationPopup, false);
+}
+
+void RewardVideoAdCaller_CB::PayCoins(int amount) {
+  Prefs().SetInt(keys::Coins, AddToWallet(Prefs().GetInt(keys::Coins), amount));
+  RefreshWallet(engine());
+}
+
+void RewardVideoAdCaller_CB::DisableButton() {
+  if (auto* button = GetComponent<Button>()) button->interactable = false;
+}
+
+// The sparkle that draws the eye to an offer: its pulsing animation.
+void RewardVideoAdCaller_CB::RemoveShine() {
+  if (auto* shine = GetComponent<SimpleAnimation>()) engine().Destroy(shine);
+}
+
+}  // namespace bb

@@ -1,0 +1,10 @@
+// A button cooldown timer: while it runs its button is switched off.
+#pragma once
+
+#include "game/rewards/ClaimedTimer.h"
+
+namespace bb {
+
+class Claimed_Controller2 final : public CooldownTimer {};
+
+}  // namespace bb

@@ -1,0 +1,39 @@
+#include "game/rewards/RandomPopUp_Handler.h"
+
+#include "game/app/AdsManager.h"
+#include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+void RandomPopUp_Handler::OnEnable() {
+  if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
+  instance = this;
+  OnChechRandomPopup();
+}
+
+void RandomPopUp_Handler::OnChechRandomPopup() {
+  const int v = Prefs().GetInt(keys::RandomSelected);
+  switch (v) {
+    case 3:
+      SetShown(RateUs, true);
+      break;
+    case 4:
+      // The gift box waits for the gift timer; the cycle moves on either way.
+      if (Prefs().GetInt(keys::RemainingTime) <= 0) SetShown(GifBox, true);
+      break;
+    default:
+      break;
+  }
+  Prefs().SetInt(keys::RandomSelected, v == 6 ? 1 : SaturatingAdd(v, 1));
+}
+
+void RandomPopUp_Handler::CommonCross() {
+  if (Prefs().GetInt(keys::CarSelection) != 6) return;
+  engine().LoadSceneAsync("Car_Selection");
+  Prefs().SetInt(keys::CarSelection, 0);
+}
+
+}  // namespace bb

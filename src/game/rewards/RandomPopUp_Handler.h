@@ -1,0 +1,27 @@
+// The pop-up host of a menu screen: each time it is shown it asks for the
+// banner and shows at most one pop-up, walking a stored cycle through the
+// rating pop-up and the gift box. Its shared close sends the child to the
+// garage once six levels have been completed since the last visit.
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class RandomPopUp_Handler : public Component {
+ public:
+  static inline Ref<RandomPopUp_Handler> instance;
+
+  std::vector<Ref<GameObject>> RandomPopup;
+  Ref<GameObject> RateUs;
+  Ref<GameObject> GifBox;
+
+  void OnChechRandomPopup();
+  void CommonCross();
+
+  void OnEnable() override;
+};
+
+}  // namespace bb

@@ -1,0 +1,173 @@
+// Advert callers: interstitials on panels, rewarded adverts from buttons and
+// the prize of every reward kind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/app/AdsCaller_CB.h"
+#include "game/app/AdsManager.h"
+#include "game/app/RewardVideoAdCaller_CB.h"
+#include "game/app/RewardedAdAdapter.h"
+#include "game/driving/LevelComplete_Controller.h"
+#include "game/rewards/GifBoxMain_Controller.h"
+#include "game/save/Keys.h"
+#include "platform/Animation.h"
+#include "platform/Harness.h"
+#include "platform/SettingsStore.h"
+#include "platform/TweenShortcuts.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+constexpr double kWatch = 7;  // long enough for any advert to be watched
+
+struct AdvertFixture : ::testing::Test {
+  Harness h;
+  Engine& e = h.engine();
+  AdsManager* ads = nullptr;
+
+  void SetUp() override {
+    e.RegisterScene("Menu", [](Engine&) {});
+    e.LoadSceneNow("Menu");
+    ads = &AdsManager::Ensure(e);
+  }
+  RewardVideoAdCaller_CB* RewardButton(int kind) {
+    GameObject* o = e.CreateObject("Reward" + std::to_string(kind));
+    o->AddComponent<Button>();
+    auto* caller = o->AddComponent<RewardVideoAdCaller_CB>();
+    caller->RewardInteger = kind;
+    return caller;
+  }
+};
+
+TEST_F(AdvertFixture, InterstitialOnEveryShowingButNeverOnTheSplash) {
+  GameObject* panel = e.CreateObject("Panel");
+  panel->SetActive(false);
+  auto* caller = panel->AddComponent<AdsCaller_CB>();
+  caller->AdsType = Adspref::GameEnd;
+  for (int shown = 0; shown < 2; ++shown) {
+    panel->SetActive(true);
+    panel->SetActive(false);
+  }
+  GameObject* splash = e.CreateObject("Splash");
+  splash->SetActive(false);
+  auto* quiet = splash->AddComponent<AdsCaller_CB>();
+  quiet->isSplash = true;
+  splash->SetActive(true);
+  EXPECT_EQ(ads->service.Count(AdRequest::Interstitial), 2);
+  EXPECT_EQ(ads->service.Count(AdRequest::Interstitial, "GameEnd"), 2);
+}
+
+TEST_F(AdvertFixture, AdapterRaisesItsEventOnceAfterTheAdvert) {
+  auto* adapter = e.CreateObject("Adapter")->AddComponent<RewardedAdAdapter>();
+  adapter->PlacementName = "UnlockMap";
+  int rewards = 0;
+  adapter->OnRewardComplete.push_back([&] { ++rewards; });
+  adapter->CallRewardedAd();
+  EXPECT_EQ(rewards, 0);
+  h.Seconds(kWatch);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(ads->service.Count(AdRequest::Rewarded, "UnlockMap"), 1);
+}
+
+TEST_F(AdvertFixture, EachRewardKindPaysItsPrize) {
+  struct Case {
+    int kind;
+    int coins;        // wallet after, from 1000
+    bool buttonOff;   // the button is disabled afterwards
+    int watched;      // "watcAdd" afterwards
+  };
+  const Case cases[] = {{0, 1050, false, 0}, {1, 1000, false, 0}, {2, 1000, true, 1},  {3, 1000, false, 0},
+                        {4, 1000, false, 0}, {5, 1100, false, 0}, {6, 1000, false, 0}, {7, 1000, false, 0},
+                        {8, 1000, false, 0}, {9, 1000, true, 0},  {11, 1000, true, 0}, {12, 1000, false, 0},
+                        {13, 1000, false, 0}, {-1, 1000, false, 0}};
+  for (const Case& c : cases) {
+    e.prefs().SetInt(keys::Coins, 1000);
+    e.prefs().SetInt(keys::watcAdd, 0);
+    RewardVideoAdCaller_CB* caller = RewardButton(c.kind);
+    int seenCoins = -1;
+    caller->OnWatchVideoSuccess.push_back([&] { seenCoins = e.prefs().GetInt(keys::Coins); });
+    caller->CallRewardedVideo();
+    h.Seconds(kWatch);
+    EXPECT_EQ(seenCoins, 1000) << c.kind;  // the scene's handlers run before the prize
+    EXPECT_EQ(h.StoredInt(keys::Coins), c.coins) << c.kind;
+    EXPECT_EQ(!caller->GetComponent<Button>()->interactable, c.buttonOff) << c.kind;
+    EXPECT_EQ(h.StoredInt(keys::watcAdd), c.watched) << c.kind;
+    EXPECT_EQ(ads->service.Count(AdRequest::Rewarded, "WatchAdReward" + std::to_string(c.kind)), 1) << c.kind;
+  }
+}
+
+TEST_F(AdvertFixture, DoubleRunCoinsShowTheNextButtonAndDropTheOfferEffects) {
+  GameObject* results = e.CreateObject("Results");
+  results->SetActive(false);
+  auto* level = results->AddComponent<LevelComplete_Controller>();
+  LevelComplete_Controller::instance = level;
+  GameObject* next = e.CreateObject("Next");
+  next->SetActive(false);
+  level->next = next;
+  RewardVideoAdCaller_CB* caller = RewardButton(9);
+  caller->gameObject()->AddComponent<TweenAnimation>();
+  caller->gameObject()->AddComponent<SimpleAnimation>();
+  caller->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_TRUE(next->activeSelf());
+  EXPECT_EQ(caller->GetComponent<TweenAnimation>(), nullptr);
+  EXPECT_EQ(caller->GetComponent<SimpleAnimation>(), nullptr);
+}
+
+TEST_F(AdvertFixture, GiftBoxRewardClaimsThePrize) {
+  GameObject* o = e.CreateObject("GiftOpen");
+  auto* gift = o->AddComponent<GifBoxMain_Controller>();
+  h.Frames(1);
+  gift->cuurentId = 3;
+  gift->cuurentcash = 600;
+  e.prefs().SetInt(keys::Coins, 10);
+  RewardButton(10)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 610);
+}
+
+TEST_F(AdvertFixture, OfflineFailsWithoutAnAdvert) {
+  ads->service.online = false;
+  RewardVideoAdCaller_CB* caller = RewardButton(5);
+  int failed = 0, succeeded = 0;
+  caller->OnWatchVideoFailed.push_back([&] { ++failed; });
+  caller->OnWatchVideoSuccess.push_back([&] { ++succeeded; });
+  caller->CallRewardedVideoLovin();
+  h.Seconds(kWatch);
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(succeeded, 0);
+  EXPECT_EQ(ads->service.Count(AdRequest::Rewarded), 0);
+}
+
+TEST_F(AdvertFixture, ConfirmationFirstThenTheAdvertHidesIt) {
+  RewardVideoAdCaller_CB* caller = RewardButton(5);
+  GameObject* confirm = e.CreateObject("Confirm");
+  confirm->SetActive(false);
+  caller->showPopup = true;
+  caller->confirmationPopup = confirm;
+  e.prefs().SetInt(keys::Coins, 0);
+  caller->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_TRUE(confirm->activeSelf());
+  EXPECT_EQ(ads->service.Count(AdRequest::Rewarded), 0);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 0);
+  // The pop-up's own button asks for the advert; the prize closes the pop-up.
+  ads->ShowRewarded([caller] { caller->VideoWatches(); }, "WatchAdReward5");
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 100);
+  EXPECT_FALSE(confirm->activeSelf());
+}
+
+TEST_F(AdvertFixture, ButtonGoneBeforeTheAdvertEndsPaysNothing) {
+  RewardVideoAdCaller_CB* caller = RewardButton(0);
+  e.prefs().SetInt(keys::Coins, 0);
+  caller->CallRewardedVideo();
+  e.Destroy(caller->gameObject());
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 0);
+}
+
+}  // namespace
+}  // namespace bb
