@@ -1,5 +1,6 @@
 #include "game/app/Autoplay.h"
 
+#include "game/app/MiniGameAutoplay.h"
 #include "game/driving/CarController.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "platform/Engine.h"
@@ -20,6 +21,7 @@ Autoplay::Autoplay(Engine& engine) {
   GameObject* o = engine.CreateObject("Autoplay");
   engine.DontDestroyOnLoad(o);
   o->AddComponent<AutoplayDriver>();
+  o->AddComponent<MiniGameAutoplay>();
 }
 
 void AutoplayDriver::Press(const std::string& name) {

@@ -1,0 +1,44 @@
+// Autoplay on the mini-games: from the hub it plays every game for a while
+// through their own buttons and drags, earns something in each, and leaves
+// the hub for home at the end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "flows/MiniGameSupport.h"
+#include "game/app/Autoplay.h"
+#include "game/app/MiniGameAutoplay.h"
+#include "game/minigames/Baloon_Handler.h"
+#include "game/minigames/Puzzle_Controller.h"
+#include "game/save/Keys.h"
+
+namespace bb {
+namespace {
+
+TEST(MiniGameAutoplay, TourOfEveryGameThenHome) {
+  MiniGameHarness h;
+  Autoplay autoplay(h.engine());
+  h.Load("MiniGames");
+  std::set<std::string> seen;
+  int popped = 0, matched = 0, caught = 0;
+  const std::string home = h.engine().SceneIndex("Main_Page") >= 0 ? "Main_Page" : h.engine().SceneName(0);
+  const bool done = h.RunUntil([&] {
+    const std::string& s = h.engine().ActiveSceneName();
+    seen.insert(s);
+    if (Baloon_Handler::instance) popped = std::max(popped, Baloon_Handler::instance->maxPop);
+    if (Puzzle_Controller::instance) matched = std::max(matched, Puzzle_Controller::instance->LevelCompleteCount);
+    if (GameObject* prizes = h.engine().Find("Prizes")) caught = std::max(caught, prizes->childCount());
+    return s == home;
+  }, 150);
+  EXPECT_TRUE(done) << "ended on " << h.engine().ActiveSceneName();
+  for (const char* scene : {"Balloon_Pop", "Claw_Machine", "Puzzle_Track", "Coloring_Selection", "Coloring_Paint"})
+    EXPECT_TRUE(seen.count(scene)) << scene;
+  EXPECT_GT(popped, 0);
+  EXPECT_GT(matched, 0);
+  EXPECT_GT(caught, 0);
+}
+
+}  // namespace
+}  // namespace bb
