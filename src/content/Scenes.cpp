@@ -15,6 +15,8 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Claw_Machine", BuildClawMachine);
   engine.RegisterScene("Coloring_Selection", BuildColoringSelection);
   engine.RegisterScene("Coloring_Paint", BuildColoringPaint);
+  engine.RegisterScene("Loading", BuildLoading);
+  engine.RegisterScene("Main_Page", BuildMainPage);
   RegisterTrackResources(engine);
 }
 

@@ -17,5 +17,7 @@ void BuildPuzzleTrack(Engine& engine);
 void BuildClawMachine(Engine& engine);
 void BuildColoringSelection(Engine& engine);
 void BuildColoringPaint(Engine& engine);
+void BuildLoading(Engine& engine);
+void BuildMainPage(Engine& engine);
 
 }  // namespace bb

@@ -23,5 +23,6 @@ void AddUiArt(ArtList& list);
 void AddMapArt(ArtList& list);
 void AddBackgroundArt(ArtList& list);
 void AddMiniGameArt(ArtList& list);
+void AddMenuArt(ArtList& list);
 
 }  // namespace bb::art

@@ -208,6 +208,32 @@ std::vector<IconDef> Icons() {
          c.RoundRect(32, 44, 64, 44, 7); c.Fill(Color::Hex(0x9FD8FF));
          c.RoundedPolygon({{56, 52, 3}, {78, 66, 3}, {56, 80, 3}}); Symbol(c, Color::Hex(0xFF3B5C));
        }},
+      // The menus: tick, exit door, privacy shield, more games, star rating.
+      {"Icon_Tick", 0x34C759, [](Canvas& c) {
+         c.RoundedPolygon({{26, 64, 6}, {42, 48, 4}, {56, 62, 3}, {88, 28, 4}, {104, 44, 6}, {56, 94, 6}});
+         Symbol(c);
+       }},
+      {"Icon_Exit", 0xFF6B3D, [](Canvas& c) {
+         c.RoundRect(34, 24, 46, 76, 6); Symbol(c, Color::Hex(0xC08552));
+         c.Circle(70, 64, 5); c.Fill(kInk);
+         c.RoundedPolygon({{84, 54, 2}, {98, 54, 2}, {98, 44, 3}, {116, 62, 4}, {98, 80, 3}, {98, 70, 2}, {84, 70, 2}});
+         Symbol(c);
+       }},
+      {"Icon_Privacy", 0x12B5A5, [](Canvas& c) {
+         c.MoveTo(64, 22); c.CurveTo(80, 32, 96, 34, 100, 34); c.CurveTo(100, 74, 86, 94, 64, 106);
+         c.CurveTo(42, 94, 28, 74, 28, 34); c.CurveTo(32, 34, 48, 32, 64, 22); c.ClosePath();
+         Symbol(c);
+         c.RoundRect(50, 60, 28, 24, 4); c.Fill(kInk);
+         c.Arc(64, 60, 9, 180, 360); c.Stroke(kInk, 5);
+       }},
+      {"Icon_MoreGames", 0xFF4D6D, [](Canvas& c) {
+         const unsigned cols[4] = {0xFFD23F, 0x4CC9F0, 0x7BE07B, 0xFFFFFF};
+         for (int i = 0; i < 4; ++i) {
+           c.RoundRect(32 + 34.0f * static_cast<float>(i % 2), 30 + 34.0f * static_cast<float>(i / 2), 28, 28, 7);
+           Symbol(c, Color::Hex(cols[i]));
+         }
+       }},
+      {"Icon_Rate", 0xFFB300, [](Canvas& c) { c.StarShape(64, 66, 44, 20, 5); Symbol(c, kWhite); }},
   };
 }
 

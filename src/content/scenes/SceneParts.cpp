@@ -5,7 +5,12 @@
 
 #include "content/UiKit.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/MenuHelpers.h"
+#include "game/app/BackHome.h"
+#include "game/app/Back_ToMainPage.h"
+#include "game/app/ParentalGate.h"
 #include "game/app/Sound_Effect.h"
+#include "game/app/UiBgSound_Controll.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/SmoothFollow2D.h"
 #include "game/save/SaveWarning.h"
@@ -85,9 +90,7 @@ SceneCore BuildSceneCore(Engine& e) {
   cam->fieldOfView = 50;
   core.camera->AddComponent<SmoothFollow2D>();
 
-  GameObject* sm = e.CreateObject("Sound_Manager");
-  sm->AddComponent<AudioSource>();
-  sm->AddComponent<Sound_Effect>()->Click_Sound = {"click"};
+  AddClickSounds(e);
 
   GameObject* gmObject = e.CreateObject("GameManager");
   gmObject->tag = "GameManager";
@@ -96,6 +99,67 @@ SceneCore BuildSceneCore(Engine& e) {
   core.manager->coinSound = core.coinSound;
   core.manager->crowd = AddSound(e, gmObject, "Crowd", "cheer");
   return core;
+}
+
+Sound_Effect* AddClickSounds(Engine& e) {
+  GameObject* sm = e.CreateObject("Sound_Manager");
+  sm->AddComponent<AudioSource>();
+  auto* effects = sm->AddComponent<Sound_Effect>();
+  effects->Click_Sound = {"click"};
+  effects->Effect_Sound = {"boing"};
+  effects->Drag_sound = {"whoosh"};
+  return effects;
+}
+
+UiBgSound_Controll* AddMenuMusic(Engine& e) {
+  GameObject* o = e.CreateObject("MenuMusic");
+  auto* source = o->AddComponent<AudioSource>();
+  source->clip = "music_menu";
+  source->loop = true;
+  return o->AddComponent<UiBgSound_Controll>();
+}
+
+Button* BackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay) {
+  GameObject* o = e.CreateObject("BackButtonLogic");
+  auto* back = o->AddComponent<Back_ToMainPage>();
+  back->SceneString = scene;
+  back->adPlay = adPlay;
+  Ref<Back_ToMainPage> b = back;
+  Button* button = ui::PictureButton(e, canvas, "BackButton", "Icon_Back", ui::At(0, 1, 110, -110, 170, 170),
+                                     [b] { if (b) b->OnClickBackToHome(); });
+  button->gameObject()->AddComponent<ClickOnBackKey>();
+  return button;
+}
+
+Button* HomeButton(Engine& e, GameObject* canvas) {
+  GameObject* o = e.CreateObject("HomeButtonLogic");
+  Ref<BackHome> home = o->AddComponent<BackHome>();
+  return ui::PictureButton(e, canvas, "HomeButton", "Icon_Home", ui::At(0, 1, 300, -110, 170, 170),
+                           [home] { if (home) home->LoadHome(); });
+}
+
+ParentalGate* BuildParentalGate(Engine& e, GameObject* canvas) {
+  GameObject* root = ui::Fill(e, canvas, "ParentalGate", Color::Hex(0x102040, 0.82f));
+  root->GetComponent<Image>()->raycastTarget = true;  // nothing behind it can be touched
+  auto* gate = root->AddComponent<ParentalGate>();
+  ui::Picture(e, root, "GatePanel", "Panel", ui::At(0.5f, 0.5f, 0, 0, 1600, 760))->type = ImageType::Sliced;
+  Ref<ParentalGate> g = gate;
+  const float xs[2] = {-520, 520};
+  for (int i = 0; i < 2; ++i) {
+    const std::string n = i == 0 ? "A" : "B";
+    Image* ring = ui::Picture(e, root, "GateRing" + n, "Gate_Ring", ui::At(0.5f, 0.5f, xs[i], 0, 380, 380));
+    ring->type = ImageType::Filled;
+    ring->fillMethod = FillMethod::Radial360;
+    ring->raycastTarget = false;
+    auto* spot = ui::HoldButton(e, root, "GateSpot" + n, "Gate_Spot", ui::At(0.5f, 0.5f, xs[i], 0, 300, 300),
+                                [g, i] { if (g) g->SetHeld(i, true); }, [g, i] { if (g) g->SetHeld(i, false); });
+    (i == 0 ? gate->spotA : gate->spotB) = spot->gameObject();
+    (i == 0 ? gate->progressA : gate->progressB) = ring;
+  }
+  ui::PictureButton(e, root, "GateClose", "Icon_Close", ui::At(0.5f, 0.5f, 700, 290, 160, 160),
+                    [g] { if (g) g->Cancel(); });
+  root->SetActive(false);
+  return gate;
 }
 
 }  // namespace bb

@@ -10,8 +10,12 @@
 namespace bb {
 
 class AudioSource;
+class Button;
 class GameManager;
+class ParentalGate;
+class Sound_Effect;
 struct GroundTheme;
+class UiBgSound_Controll;
 
 struct SceneCore {
   GameObject* camera = nullptr;
@@ -38,5 +42,17 @@ void AddRoadEnds(Engine& e, GameObject* parent, const std::vector<Vec2>& road, c
 
 // A sound source on a new child object.
 AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, const std::string& clip, bool loop = false);
+
+// Menu furniture shared by the menu screens.
+// The click-sound object "Sound_Manager".
+Sound_Effect* AddClickSounds(Engine& e);
+// The menu music: UiBgSound_Controll on its own looping source.
+UiBgSound_Controll* AddMenuMusic(Engine& e);
+// A back button (top left) that loads `scene` (Back_ToMainPage) and answers the back key.
+Button* BackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay = false);
+// A home button (top left, beside the back button's place) that restarts the start-up path (BackHome).
+Button* HomeButton(Engine& e, GameObject* canvas);
+// The parental gate, hidden until asked; put it on the topmost canvas.
+ParentalGate* BuildParentalGate(Engine& e, GameObject* canvas);
 
 }  // namespace bb

@@ -34,6 +34,25 @@ void AutoplayDriver::Press(const std::string& name) {
   ++taps;
 }
 
+bool AutoplayDriver::Tap(const std::string& name) {
+  if (!Tappable(lookup_.Find(engine(), name))) return false;
+  Press(name);
+  nextTapAt_ = time().realtimeSinceStartup() + 1.0;
+  return true;
+}
+
+// The mode choice: the career, and every endlessEvery-th time the endless drive.
+bool AutoplayDriver::MainPageStep() {
+  Engine& e = engine();
+  GameObject* modes = lookup_.Find(e, "ModeSelection");
+  if (e.ActiveSceneName() != "Main_Page" || !modes) return false;
+  const bool endless = endlessEvery > 0 && modeChoices % endlessEvery == endlessEvery - 1 &&
+                       e.SceneIndex("Map_Selection") >= 0;
+  if (!Tap(endless ? "EndlessMode" : "RacingMode")) return false;
+  ++modeChoices;
+  return true;
+}
+
 void AutoplayDriver::ReleaseGas() {
   if (gasPointer_ < 0) return;
   engine().input().QueuePointer({RawPointer::Up, gasPointer_, {}});
@@ -83,12 +102,9 @@ void AutoplayDriver::Update() {
   }
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;
+  if (MainPageStep()) return;
   for (const std::string& name : tapOrder)
-    if (Tappable(lookup_.Find(e, name))) {
-      Press(name);
-      nextTapAt_ = now + 1.0;
-      return;
-    }
+    if (Tap(name)) return;
 }
 
 }  // namespace bb

@@ -1,6 +1,9 @@
 // A simple driver that plays as a child would, through the same taps and
-// pedals: it presses play, holds the gas, jumps when stuck and taps the
-// results' and pop-ups' buttons. For demos, soak runs and benchmarks.
+// pedals, from launch: it accepts the privacy notice, picks a mode on the
+// main page (mostly the career, now and then the endless drive), presses
+// play, holds the gas, jumps when stuck and taps the results' and pop-ups'
+// buttons. For demos, soak runs and benchmarks. Screens add their buttons
+// to tapOrder, or a small step of their own (see MainPageStep).
 #pragma once
 
 #include <string>
@@ -14,15 +17,22 @@ namespace bb {
 class AutoplayDriver : public Component {
  public:
   // Buttons tapped when shown, in order of preference.
-  std::vector<std::string> tapOrder = {"PlayButton", "MaybeLater", "NewMapClose", "UnlockClose", "NextButton"};
+  std::vector<std::string> tapOrder = {"PrivacyAccept", "RateLater", "ExitNo", "PlayButton", "MaybeLater",
+                                       "NewMapClose", "UnlockClose", "NextButton"};
+  // One endless drive in this many mode choices (when the map screen exists).
+  int endlessEvery = 4;
   std::string gasPedal = "GasPedal";
   std::string jumpButton = "Jump";
   int taps = 0;
+  int modeChoices = 0;
 
   void Update() override;
 
  private:
   void Press(const std::string& name);
+  bool Tap(const std::string& name);
+  // Steps of particular screens, tried before tapOrder; true when they tapped.
+  bool MainPageStep();
   void ReleaseGas();
   long long gasPointer_ = -1;
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)

@@ -37,6 +37,11 @@ void Sound_Effect::Click_SoundPlay() { Switched(Click_Sound); }
 void Sound_Effect::Drag_SoundPlay() { Switched(Drag_sound); }
 void Sound_Effect::effect_SoundPlay() { Switched(Effect_Sound); }
 
+void PlayClickSound(Engine& engine) {
+  if (GameObject* sm = engine.Find("Sound_Manager"))
+    if (auto* effects = sm->GetComponent<Sound_Effect>()) effects->Click_SoundPlay();
+}
+
 void Sound_Effect::LevelComplete_Method() { OneShot(LevelComplete); }
 void Sound_Effect::OvenCompllteMethod() { OneShot(OvenComplete); }
 void Sound_Effect::strawAdd_Method() { OneShot(StrawAdd); }

@@ -9,6 +9,7 @@
 namespace bb {
 
 class AudioSource;
+class Engine;
 
 class Sound_Effect : public Component {
  public:
@@ -43,5 +44,8 @@ class Sound_Effect : public Component {
   void Looped(const std::string& clip);
   std::string Pick(const std::vector<std::string>& clips);
 };
+
+// The click of the Sound_Effect on "Sound_Manager" (skipped when the scene has none).
+void PlayClickSound(Engine& engine);
 
 }  // namespace bb

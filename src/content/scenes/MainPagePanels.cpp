@@ -1,0 +1,106 @@
+// The main page's panels: settings, privacy notice, rating and exit.
+#include "content/UiKit.h"
+#include "content/scenes/MainPageUi.h"
+#include "content/scenes/MenuHelpers.h"
+#include "game/app/Main_Page.h"
+#include "game/app/ParentalGate.h"
+#include "game/app/PopupHandler_CB.h"
+#include "game/app/Sound_Setting.h"
+#include "game/effects/hearteffect.h"
+
+namespace bb {
+
+void OnClick(GameObject* o, std::function<void()> f) {
+  if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->AddListener(std::move(f));
+}
+
+namespace {
+
+// A dimmed full-screen layer with a panel in the middle; touches stop at it.
+GameObject* Modal(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
+  GameObject* root = ui::Fill(e, canvas, name, Color::Hex(0x102040, 0.6f));
+  ui::Picture(e, root, name + "Back", "Panel", ui::At(0.5f, 0.5f, 0, 0, size.x, size.y))->type = ImageType::Sliced;
+  return root;
+}
+
+GameObject* Round(Engine& e, GameObject* parent, const std::string& name, const std::string& picture, float x, float y,
+                   float size, std::function<void()> onClick) {
+  return ui::PictureButton(e, parent, name, picture, ui::At(0.5f, 0.5f, x, y, size, size), std::move(onClick))
+      ->gameObject();
+}
+
+// Runs `action` once a grown-up has passed the gate.
+std::function<void()> Gated(ParentalGate* gate, std::function<void()> action) {
+  Ref<ParentalGate> g = gate;
+  return [g, action] {
+    if (g) g->Ask(action);
+  };
+}
+
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page, PopupHandler_CB* rating,
+                                 ParentalGate* gate) {
+  SettingsPanel p;
+  p.root = Modal(e, canvas, "SettingsPanel", {1300, 820});
+  auto* s = p.root->AddComponent<Sound_Setting>();
+  p.switches = s;
+  Ref<Sound_Setting> sr = s;
+  // Sound: the icon shows the state; the button beside it switches it.
+  s->soundOnIcon = ui::Picture(e, p.root, "SoundOnIcon", "Icon_SoundOn", ui::At(0.5f, 0.5f, -380, 170, 200, 200))->gameObject();
+  s->soundOffIcon = ui::Picture(e, p.root, "SoundOffIcon", "Icon_SoundOff", ui::At(0.5f, 0.5f, -380, 170, 200, 200))->gameObject();
+  s->soundoffbtn = Round(e, p.root, "SoundOffButton", "Icon_SoundOff", -150, 170, 170, [sr] { if (sr) sr->OnCheckSoundStop(); });
+  s->soundonbtn = Round(e, p.root, "SoundOnButton", "Icon_SoundOn", -150, 170, 170, [sr] { if (sr) sr->OnCheckSoundPlay(); });
+  s->musicOnIcon = ui::Picture(e, p.root, "MusicOnIcon", "Icon_MusicOn", ui::At(0.5f, 0.5f, 150, 170, 200, 200))->gameObject();
+  s->musicOffIcon = ui::Picture(e, p.root, "MusicOffIcon", "Icon_MusicOff", ui::At(0.5f, 0.5f, 150, 170, 200, 200))->gameObject();
+  s->musicoffbtn = Round(e, p.root, "MusicOffButton", "Icon_MusicOff", 380, 170, 170, [sr] { if (sr) sr->OnCheckMusicStop(); });
+  s->musiconbtn = Round(e, p.root, "MusicOnButton", "Icon_MusicOn", 380, 170, 170, [sr] { if (sr) sr->OnCheckMusicPlay(); });
+
+  // Links for grown-ups, each behind the gate.
+  Ref<Main_Page> mp = page;
+  Ref<PopupHandler_CB> rate = rating;
+  Round(e, p.root, "SettingsRate", "Icon_Rate", -300, -170, 180, Gated(gate, [rate] { if (rate) rate->RateUs(); }));
+  Round(e, p.root, "SettingsMoreGames", "Icon_MoreGames", 0, -170, 180, Gated(gate, [mp] { if (mp) mp->OnClickMore_Game(); }));
+  Round(e, p.root, "SettingsPrivacy", "Icon_Privacy", 300, -170, 180, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
+
+  GameObject* root = p.root;
+  GameObject* close = Round(e, p.root, "SettingsClose", "Icon_Close", 580, 340, 160, [root] { root->SetActive(false); });
+  close->AddComponent<ClickOnBackKey>();
+  p.root->SetActive(false);
+  return p;
+}
+
+NoticePanels BuildNoticePanels(Engine& e, GameObject* canvas, Main_Page* page, PopupHandler_CB* rating,
+                               ParentalGate* gate) {
+  NoticePanels n;
+  Ref<Main_Page> mp = page;
+  Ref<PopupHandler_CB> rate = rating;
+
+  // Privacy: shown until accepted; the document itself is for grown-ups.
+  n.privacy = Modal(e, canvas, "PrivacyNotice", {1100, 700});
+  ui::Picture(e, n.privacy, "PrivacyShield", "Icon_Privacy", ui::At(0.5f, 0.5f, 0, 130, 300, 300));
+  Round(e, n.privacy, "PrivacyRead", "Icon_Privacy", -220, -190, 170, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
+  Round(e, n.privacy, "PrivacyAccept", "Icon_Tick", 220, -190, 230, [mp] { if (mp) mp->OnclickAccept(); });
+
+  // Rating: a heart to rate (behind the gate), a cross for later.
+  n.rate = Modal(e, canvas, "RatePanel", {1100, 700});
+  Image* heart = ui::Picture(e, n.rate, "RateHeart", "Icon_Heart", ui::At(0.5f, 0.5f, 0, 120, 300, 300));
+  heart->gameObject()->AddComponent<hearteffect>();
+  GameObject* rateRoot = n.rate;
+  Round(e, n.rate, "RateNow", "Icon_Rate", 220, -190, 230, Gated(gate, [rate, rateRoot] {
+           if (rate) rate->RateUs();
+           rateRoot->SetActive(false);
+         }));
+  Round(e, n.rate, "RateLater", "Icon_Close", -220, -190, 170, [mp] { if (mp) mp->OnclickLater(); });
+  n.rate->SetActive(false);
+
+  // Exit: a tick quits, a cross stays.
+  n.exit = Modal(e, canvas, "ExitPanel", {1100, 700});
+  ui::Picture(e, n.exit, "ExitDoor", "Icon_Exit", ui::At(0.5f, 0.5f, 0, 120, 300, 300));
+  Round(e, n.exit, "ExitYes", "Icon_Tick", 220, -190, 170, [mp] { if (mp) mp->OnClickyes(); });
+  Round(e, n.exit, "ExitNo", "Icon_Close", -220, -190, 230, [mp] { if (mp) mp->OnClickNo(); });
+  n.exit->SetActive(false);
+  return n;
+}
+
+}  // namespace bb

@@ -1,0 +1,164 @@
+// The main page: a little car drives across a sunny town while the big play
+// button opens the choice of modes (the career, the endless drive, the
+// mini-games). Settings, the privacy notice, the rating reminder and the
+// exit question sit in panels.
+#include "content/CarTemplates.h"
+#include "content/Scenes.h"
+#include "content/UiKit.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/MainPageUi.h"
+#include "content/scenes/MenuHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/app/AdsManager.h"
+#include "game/app/Main_Page.h"
+#include "game/app/ParentalGate.h"
+#include "game/app/Sound_Effect.h"
+#include "game/app/PopupHandler_CB.h"
+#include "game/app/SelectedMode_Controller.h"
+#include "game/driving/GameManager.h"
+#include "game/effects/hearteffect.h"
+#include "game/race/StartPoint1.h"
+#include "platform/Animation.h"
+#include "platform/Collider2D.h"
+#include "platform/Sprite.h"
+#include "platform/Terrain.h"
+
+namespace bb {
+
+namespace {
+
+// How far the demonstration car drives before the page starts it over (a few minutes).
+constexpr int kDemoDistance = 2400;
+
+void BuildDemoDrive(Engine& e, GameObject*& managerObject) {
+  GameObject* cam = e.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->localPosition = {0, 4.5f, -16};
+  cam->AddComponent<Camera>()->fieldOfView = 50;
+  cam->AddComponent<FollowCarX>()->ahead = 3;
+
+  e.Instantiate(e.LoadResource("BackGround/City_GamePlay"), {});
+  GameObject* ground = e.CreateObject("Ground");
+  ground->tag = "Ground";
+  const GroundTheme theme = GroundThemeFor(1);
+  auto* draw = ground->AddComponent<TerrainRenderer>();
+  for (float x = -60; x <= kDemoDistance + 200; x += 20) draw->points.push_back({x, 0});
+  draw->fill = theme.fill;
+  draw->fillDark = theme.fillDark;
+  draw->edge = theme.edge;
+  draw->edgeHighlight = theme.edgeHighlight;
+  draw->edgeWidth = theme.edgeWidth;
+  auto* chain = ground->AddComponent<ChainCollider2D>();
+  chain->points = draw->points;
+  chain->friction = theme.friction;
+
+  managerObject = e.CreateObject("GameManager");
+  managerObject->tag = "GameManager";
+  managerObject->AddComponent<GameManager>()->targetDistance = kDemoDistance;
+  GameObject* start = e.CreateObject("StartPoint");
+  start->localPosition = {-10, 1.6f, 0};
+  start->AddComponent<StartPoint1>()->cars = AllCarTemplates();
+}
+
+}  // namespace
+
+void BuildMainPage(Engine& e) {
+  AdsManager::Ensure(e);
+  AddClickSounds(e);
+  AddMenuMusic(e);
+  GameObject* managerObject = nullptr;
+  BuildDemoDrive(e, managerObject);
+
+  GameObject* canvas = ui::Canvas(e, "Canvas", 10);
+  GameObject* top = ui::Canvas(e, "GateCanvas", 50);
+  ParentalGate* gate = BuildParentalGate(e, top);
+  Ref<ParentalGate> gr = gate;
+  Engine* engine = &e;
+
+  GameObject* pageObject = e.CreateObject("MainPage");
+  auto* page = pageObject->AddComponent<Main_Page>();
+  page->SceneString = "Car_Selection";
+  Ref<Main_Page> mp = page;
+  auto* rating = pageObject->AddComponent<PopupHandler_CB>();
+
+  // The page's own buttons, under the panels.
+  ui::Picture(e, canvas, "TitleLogo", "Logo", ui::At(0.5f, 1, 0, -230, 820, 410));
+  Button* play = ui::PictureButton(e, canvas, "PlayButton", "Icon_Play", ui::At(0.5f, 0.5f, 0, -110, 340, 340));
+  play->gameObject()->AddComponent<hearteffect>();
+  Button* settingsButton = ui::PictureButton(e, canvas, "SettingsButton", "Icon_Settings", ui::At(0, 1, 110, -110, 170, 170));
+  Button* exitButton = ui::PictureButton(e, canvas, "ExitButton", "Icon_Exit", ui::At(1, 1, -110, -110, 170, 170));
+  Button* more = ui::PictureButton(e, canvas, "MoreGamesButton", "Icon_MoreGames", ui::At(0, 0, 130, 130, 170, 170),
+                                   [gr, mp] { if (gr) gr->Ask([mp] { if (mp) mp->OnClickMore_Game(); }); });
+  auto* swing = more->gameObject()->AddComponent<SimpleAnimation>();
+  swing->kind = AnimationKind::Swing;
+  swing->amount = 12;
+  page->More = more->GetComponent<Image>();
+  page->MoreSprite = "Icon_MoreGames";
+  Button* rateButton = ui::PictureButton(e, canvas, "RateButton", "Icon_Rate", ui::At(1, 0, -130, 130, 170, 170));
+
+  // The mode choice, over the page: the demonstration drive's manager is hidden meanwhile.
+  GameObject* modes = ui::Fill(e, canvas, "ModeSelection", Color::Hex(0x102040, 0.55f));
+  modes->GetComponent<Image>()->raycastTarget = true;
+  auto* mode = modes->AddComponent<SelectedMode_Controller>();
+  mode->gamemanager = managerObject;
+  Ref<SelectedMode_Controller> mc = mode;
+  ui::PictureButton(e, modes, "RacingMode", "Mode_Career", ui::At(0.5f, 0.5f, -520, 40, 420, 420), [mc, engine] {
+    if (!mc) return;
+    mc->OnClickRacingMode();
+    PlayClickSound(*engine);
+    // Until the garage is in the game, the career starts with the race itself.
+    if (engine->SceneIndex("Car_Selection") < 0)
+      mc->Invoke([engine] { engine->LoadSceneAsync("GamePlay"); }, 0.3, "ToRace");
+  });
+  ui::PictureButton(e, modes, "EndlessMode", "Mode_Endless", ui::At(0.5f, 0.5f, 0, 40, 420, 420), [mc, engine] {
+    if (!mc) return;
+    mc->OnClickendlessMode();
+    PlayClickSound(*engine);
+    mc->Invoke([engine] { engine->LoadSceneAsync("Map_Selection"); }, 0.3, "ToMaps");
+  });
+  ui::PictureButton(e, modes, "MiniGamesMode", "Mode_MiniGames", ui::At(0.5f, 0.5f, 520, 40, 420, 420), [mc, engine] {
+    if (!mc) return;
+    mc->OnClickMiniGameMode();
+    PlayClickSound(*engine);
+    mc->Invoke([engine] { engine->LoadSceneAsync("MiniGames"); }, 0.3, "ToMiniGames");
+  });
+  ui::Picture(e, modes, "BestDistanceIcon", "Icon_Trophy", ui::At(0.5f, 0.5f, -90, -280, 130, 130));
+  mode->distancetext = ui::Label(e, modes, "BestDistance", "0", ui::At(0.5f, 0.5f, 60, -280, 260, 110), 80,
+                                 Color::Hex(0xFFD23F), TextAlign::Left);
+  Ref<GameObject> demo = managerObject;
+  ui::PictureButton(e, modes, "ModeBack", "Icon_Back", ui::At(0, 1, 110, -110, 170, 170), [modes, demo, engine] {
+    modes->SetActive(false);
+    SetShown(demo, true);
+    PlayClickSound(*engine);
+  });
+  modes->SetActive(false);
+  OnClick(play->gameObject(), [modes, engine] {
+    modes->SetActive(true);
+    PlayClickSound(*engine);
+  });
+
+  // Panels on top: settings, then the notices.
+  SettingsPanel settings = BuildSettingsPanel(e, canvas, page, rating, gate);
+  NoticePanels notices = BuildNoticePanels(e, canvas, page, rating, gate);
+  page->privacy_policy = notices.privacy;
+  page->Rate_us = notices.rate;
+  page->Exit = notices.exit;
+  rating->rateUsPopUp = notices.rate;
+  GameObject* settingsRoot = settings.root;
+  GameObject* exitRoot = notices.exit;
+  GameObject* rateRoot = notices.rate;
+  OnClick(settingsButton->gameObject(), [settingsRoot, engine] {
+    settingsRoot->SetActive(true);
+    PlayClickSound(*engine);
+  });
+  OnClick(exitButton->gameObject(), [exitRoot, engine] {
+    exitRoot->SetActive(true);
+    PlayClickSound(*engine);
+  });
+  OnClick(rateButton->gameObject(), [rateRoot, engine] {
+    rateRoot->SetActive(true);
+    PlayClickSound(*engine);
+  });
+}
+
+}  // namespace bb

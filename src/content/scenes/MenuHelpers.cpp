@@ -1,0 +1,51 @@
+#include "content/scenes/MenuHelpers.h"
+
+#include "game/app/WheelRot.h"
+#include "platform/Engine.h"
+#include "platform/TweenShortcuts.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+void SplashHandOver::Start() {
+  Ref<SplashHandOver> self = this;
+  Invoke([self] { if (self) self->Go(); }, seconds, "HandOver");
+}
+
+void SplashHandOver::Update() {
+  for (const Touch& t : engine().input().touches())
+    if (t.phase == TouchPhase::Began) Go();
+}
+
+void SplashHandOver::Go() {
+  if (next && !next->activeSelf()) next->SetActive(true);
+}
+
+void MiniCarDriveIn::OnEnable() {
+  if (!car || !car->Body) return;
+  GameObject& body = *car->Body;
+  Vec3 p = body.position();
+  body.SetPosition({fromX, p.y, p.z});
+  car->StartWheel();
+  Ref<WheelRot> c = car;
+  DoMove(body, {toX, p.y, p.z}, seconds).SetEase(Ease::OutCubic).OnComplete([c] {
+    if (!c) return;
+    c->StopWheel();
+    c->Shake();
+  });
+}
+
+void FollowCarX::LateUpdate() {
+  GameObject* car = engine().FindWithTag("Car");
+  if (!car) return;
+  GameObject& cam = *gameObject();
+  cam.localPosition.x = car->position().x + ahead;
+}
+
+void ClickOnBackKey::Update() {
+  if (!engine().input().BackKeyDown()) return;
+  auto* button = GetComponent<Button>();
+  if (button && button->interactable) button->Click();
+}
+
+}  // namespace bb

@@ -1,0 +1,54 @@
+// Small components the menu screens' author adds to glue them together: the
+// splash's hand-over, the loading car's drive-in, a camera that keeps up
+// with the demonstration car, and buttons the back key presses.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bb {
+
+class Button;
+class WheelRot;
+
+// Shows the splash's hand-over object once the logo has played, or at
+// once when the screen is touched.
+class SplashHandOver : public Component {
+ public:
+  Ref<GameObject> next;
+  double seconds = 5.5;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Go();
+};
+
+// The loading car's drive-in: enabled by the car's start routine, it spins
+// the wheels, drives the body in from the right and brakes, then the car
+// rumbles (Shake) while the title drops in.
+class MiniCarDriveIn : public Component {
+ public:
+  Ref<WheelRot> car;
+  float fromX = 1400;
+  float toX = 0;
+  float seconds = 0.9f;
+  void OnEnable() override;
+};
+
+// Keeps the camera level with the object tagged "Car" (the demonstration
+// car on the main page), a little behind it.
+class FollowCarX : public Component {
+ public:
+  float ahead = 4;
+  void LateUpdate() override;
+};
+
+// The back key (Escape, a controller's B) presses this button while it is on screen.
+class ClickOnBackKey : public Component {
+ public:
+  void Update() override;
+};
+
+}  // namespace bb

@@ -1,0 +1,29 @@
+#include "game/app/PopupHandler_CB.h"
+
+#include "game/app/AdsManager.h"
+#include "game/save/Keys.h"
+#include "platform/Engine.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+void PopupHandler_CB::Start() {
+  showingRatePopup = false;
+  if (Prefs().GetInt(keys::AppRate, 0) == 1) return;
+  ratePopupCount = Prefs().GetInt(keys::ratePopupCount, 1);
+  if (ratePopupCount % 3 == 0) {
+    SetShown(rateUsPopUp, true);
+    showingRatePopup = true;
+  }
+  Prefs().SetInt(keys::ratePopupCount, ratePopupCount + 1);
+}
+
+void PopupHandler_CB::RateUs() {
+  if (onPhone)
+    engine().OpenURL(storePagePrefix + appIdentifier);
+  else if (AdsManager::Instance)
+    engine().OpenURL(AdsManager::Instance->RateUsLink());
+  Prefs().SetInt(keys::AppRate, 1);
+}
+
+}  // namespace bb

@@ -1,0 +1,260 @@
+// The way from launch to the main page: the start-up defaults, the loaders'
+// bar, hand-over and banner, the logo animation and the loading car.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flows/FlowSupport.h"
+#include "game/app/AdsManager.h"
+#include "game/app/DownArrowEffect.h"
+#include "game/app/Loading.h"
+#include "game/app/LoadingHandeler_CB.h"
+#include "game/app/LoadingHandeler_CB1Custom.h"
+#include "game/app/WheelRot.h"
+#include "game/save/Keys.h"
+#include "platform/Harness.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+// A bare engine with a start scene the test fills in and a target to load.
+struct LoaderFixture : ::testing::Test {
+  Harness h;
+  std::function<void(Engine&)> build;
+  void SetUp() override {
+    h.engine().RegisterScene("Start", [this](Engine& e) {
+      AdsManager::Ensure(e);
+      if (build) build(e);
+    });
+    h.engine().RegisterScene("Target", [](Engine& e) { e.CreateObject("TargetMarker"); });
+  }
+  bool InTarget() { return h.engine().ActiveSceneName() == "Target"; }
+  AdsManager& Ads() { return *AdsManager::Instance; }
+};
+
+TEST(StartupDefaults, FirstMapIsChosenOnceAndSoundComesBackOn) {
+  const struct {
+    int storedMap;  // 0: none stored
+    int expectedMap;
+  } cases[] = {{0, 1}, {3, 3}, {9, 9}};
+  for (const auto& c : cases) {
+    Harness h;
+    if (c.storedMap) h.engine().prefs().SetInt(keys::SelectedMap, c.storedMap);
+    h.engine().prefs().SetInt(keys::ClickSound, 0);
+    h.engine().prefs().SetInt(keys::Music, 0);
+    h.engine().RegisterScene("Loading", [](Engine& e) { e.CreateObject("Loading")->AddComponent<Loading>(); });
+    h.Load("Loading");
+    h.Frames(1);
+    EXPECT_EQ(h.StoredInt(keys::SelectedMap), c.expectedMap) << c.storedMap;
+    EXPECT_EQ(h.StoredInt(keys::ClickSound), 1);
+    EXPECT_EQ(h.StoredInt(keys::Music), 1);
+  }
+}
+
+TEST(LoaderBar, EachStepAddsAtMostANinetiethOfTheBar) {
+  const struct {
+    float loadProgress;
+    int stepsToFill;
+  } cases[] = {{1.0f, 90}, {0.9f, 100}, {0.45f, 200}};
+  for (const auto& c : cases) {
+    float fill = 0;
+    int steps = 0;
+    while (fill < 1 && steps < 1000) {
+      fill = LoaderStep(fill, c.loadProgress);
+      ++steps;
+    }
+    EXPECT_NEAR(steps, c.stepsToFill, 1) << c.loadProgress;
+    EXPECT_GE(steps, 90) << c.loadProgress;
+    EXPECT_EQ(fill, 1.0f);
+  }
+  EXPECT_EQ(LoaderStep(0.999f, 1), 1.0f) << "kept within 0..1";
+  EXPECT_EQ(LoaderStep(0, 0), 0.0f) << "a load that never progresses leaves the bar where it is";
+}
+
+TEST_F(LoaderFixture, CustomLoaderWritesDefaultsFillsAndHandsOver) {
+  Ref<LoadingHandeler_CB1Custom> loader;
+  Ref<Image> bar;
+  build = [&](Engine& e) {
+    GameObject* o = e.CreateObject("Loader");
+    o->AddComponent<RectTransform>();
+    auto* img = o->AddComponent<Image>();
+    img->type = ImageType::Filled;
+    img->fillAmount = 0;  // as the screen's author leaves it
+    bar = img;
+    loader = o->AddComponent<LoadingHandeler_CB1Custom>();
+    loader->sceneUnloking = SceneUnlocking1::FromSceneString;
+    loader->sceneName = "Target";
+    loader->slider = img;
+  };
+  h.engine().prefs().SetInt(keys::Music, 0);
+  h.Load("Start");
+  h.Seconds(0.25);
+  EXPECT_EQ(h.StoredInt(keys::Music), 0) << "the defaults come 0.3 s after the start";
+  h.Seconds(0.1);
+  EXPECT_EQ(h.StoredInt(keys::Music), 1);
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 1);
+  EXPECT_LT(bar->fillAmount, 0.05f) << "what was shown in the first 0.3 s is discarded";
+  ASSERT_TRUE(h.RunUntil([&] { return bar && bar->fillAmount >= 1; }, 10));
+  const double fullAt = h.engine().time().time();
+  EXPECT_FALSE(InTarget());
+  ASSERT_TRUE(h.RunUntil([&] { return InTarget(); }, 3));
+  EXPECT_NEAR(h.engine().time().time() - fullAt, 1.0, 0.1) << "a second's pause once the bar is full";
+}
+
+TEST_F(LoaderFixture, SecondPressWhileLoadingStartsNoSecondLoad) {
+  Ref<LoadingHandeler_CB1Custom> loader;
+  Ref<WheelRot> car;
+  build = [&](Engine& e) {
+    GameObject* o = e.CreateObject("Loader");
+    loader = o->AddComponent<LoadingHandeler_CB1Custom>();
+    loader->sceneUnloking = SceneUnlocking1::FromSceneIndex;
+    loader->sceneIndex = 1;  // "Target"
+    car = e.CreateObject("Car")->AddComponent<WheelRot>();
+    car->LoadingHandeler_CB1Custom_ = loader;
+  };
+  h.Load("Start");
+  h.Frames(2);
+  auto first = loader->sceneToLoad;
+  ASSERT_NE(first, nullptr);
+  car->OnPress();
+  h.Frames(1);
+  EXPECT_EQ(loader->sceneToLoad, first);
+  ASSERT_TRUE(h.RunUntil([&] { return InTarget(); }, 10));
+  h.Frames(5);
+  EXPECT_TRUE(InTarget()) << "the target loads once and stays";
+}
+
+struct TapLoader {
+  Ref<LoadingHandeler_CB> loader;
+  Ref<Image> bar;
+  Ref<Text> percent;
+  Ref<GameObject> loadingCaption, tapCaption;
+};
+
+TapLoader BuildTapLoader(Engine& e, bool crossPromotion) {
+  TapLoader t;
+  GameObject* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* o = e.CreateObject("TapLoader", canvas);
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->sizeDelta = {600, 400};
+  auto* img = o->AddComponent<Image>();
+  img->type = ImageType::Filled;
+  img->fillAmount = 0.5f;
+  t.bar = img;
+  auto* button = o->AddComponent<Button>();
+  t.percent = e.CreateObject("Percent", o)->AddComponent<Text>();
+  t.loadingCaption = e.CreateObject("LoadingCaption", o);
+  t.tapCaption = e.CreateObject("TapCaption", o);
+  t.tapCaption->SetActive(false);
+  auto* l = o->AddComponent<LoadingHandeler_CB>();
+  l->IsForCrossPromotion = crossPromotion;
+  l->sceneUnloking = SceneUnlocking::FromSceneString;
+  l->sceneName = "Target";
+  l->slider = img;
+  l->sliderText = t.percent.get();
+  l->loadingGameObject = t.loadingCaption;
+  l->TapToContinueGameObject = t.tapCaption;
+  t.loader = l;
+  Ref<LoadingHandeler_CB> lr = l;
+  button->AddListener([lr] { if (lr) lr->LoadNextScene(); });
+  return t;
+}
+
+TEST_F(LoaderFixture, TapLoaderShowsPercentOffersTheTapAndGoesOnBy13Seconds) {
+  TapLoader t;
+  build = [&](Engine& e) { t = BuildTapLoader(e, false); };
+  h.Load("Start");
+  h.Frames(1);
+  EXPECT_FALSE(Ads().service.bannerShown());
+  EXPECT_FALSE(t.loader->loadingButton->interactable) << "no tap before the bar is full";
+  ASSERT_TRUE(h.RunUntil([&] { return t.bar->fillAmount >= 1; }, 10));
+  h.Frames(1);
+  EXPECT_EQ(t.percent->text, "100%");
+  const double fullAt = h.engine().time().realtimeSinceStartup();
+  h.Seconds(2.9);
+  EXPECT_FALSE(t.tapCaption->activeSelf());
+  ASSERT_TRUE(h.RunUntil([&] { return t.tapCaption->activeSelf(); }, 0.5));
+  EXPECT_NEAR(h.engine().time().realtimeSinceStartup() - fullAt, 3, 0.1);
+  EXPECT_FALSE(t.loadingCaption->activeSelf());
+  EXPECT_TRUE(t.loader->loadingButton->interactable);
+  ASSERT_TRUE(h.RunUntil([&] { return InTarget(); }, 11));
+  EXPECT_NEAR(h.engine().time().realtimeSinceStartup() - fullAt, 13, 0.1) << "3 s + 10 s without a tap";
+  EXPECT_TRUE(Ads().service.bannerShown());
+}
+
+TEST_F(LoaderFixture, TapLoaderGoesOnAtOnceWhenTapped) {
+  TapLoader t;
+  build = [&](Engine& e) { t = BuildTapLoader(e, false); };
+  h.Load("Start");
+  ASSERT_TRUE(h.RunUntil([&] { return t.tapCaption && t.tapCaption->activeSelf(); }, 10));
+  ASSERT_TRUE(h.Tap("TapLoader"));
+  ASSERT_TRUE(h.RunUntil([&] { return InTarget(); }, 0.2));
+}
+
+TEST_F(LoaderFixture, CrossPromotionOnlyHidesTheBanner) {
+  TapLoader t;
+  build = [&](Engine& e) { t = BuildTapLoader(e, true); };
+  AdsManager::Ensure(h.engine()).ShowBanner();
+  h.Load("Start");
+  h.Seconds(20);
+  EXPECT_FALSE(Ads().service.bannerShown());
+  EXPECT_FALSE(InTarget());
+  EXPECT_EQ(t.bar->fillAmount, 0.5f) << "the bar is left alone";
+  EXPECT_EQ(t.loader->loadingButton, nullptr);
+  EXPECT_EQ(t.loader->sceneToLoad, nullptr);
+  EXPECT_TRUE(t.percent->text.empty());
+  EXPECT_FALSE(t.tapCaption->activeSelf());
+}
+
+// The logo parts as the game's splash shows them.
+TEST(SplashLogo, PartsEndWhereTheAnimationSendsThemAndTheEyeBobsTwice) {
+  GameHarness h;
+  h.Load("Splash");
+  h.engine().Destroy(h.Find("HandOver"));  // watch the logo to its end
+  h.Seconds(2.1);
+  GameObject* pink = h.Find("Pink-Arrow");
+  ASSERT_NE(pink, nullptr);
+  EXPECT_NEAR(pink->position().x, -1.55f, 1e-3);
+  EXPECT_NEAR(h.Find("Blue-Arrow")->position().x, 1.549f, 1e-3);
+  EXPECT_FALSE(h.IsShown("FacialParent"));
+  EXPECT_TRUE(h.Find("Pink-Angular-Line")->GetComponent<Image>()->enabled()) << "lines shown once the arrows meet";
+  h.Seconds(0.8);  // the lines are back at their place and filling
+  EXPECT_NEAR(h.Find("Blue-Angular-Line")->position().x, 1.2f, 1e-3);
+  h.Seconds(0.3);
+  EXPECT_EQ(h.Find("Pink-Angular-Line")->GetComponent<Image>()->fillAmount, 1.0f);
+  h.Seconds(2.3);  // the face has dropped in
+  EXPECT_TRUE(h.IsShown("FacialParent"));
+  EXPECT_NEAR(h.Find("FacialParent")->position().y, -1.0f, 0.05);
+  EXPECT_EQ(h.engine().ActiveSceneName(), "Splash") << "the logo itself never changes scene";
+  h.Seconds(0.2);
+  EXPECT_EQ(h.Find("Open-Eye")->GetComponents<DownArrowEffect>().size(), 2u) << "the face step runs twice";
+}
+
+TEST(LoadingCar, RoadCarTitleAndThenTheLoader) {
+  GameHarness h;
+  h.Load("Loading");
+  h.Frames(1);
+  auto* car = h.engine().FindFirst<WheelRot>();
+  ASSERT_NE(car, nullptr);
+  EXPECT_FALSE(h.IsShown("Loader"));
+  h.Seconds(0.75);
+  EXPECT_NEAR(car->Road->anchoredPosition.y, 92, 0.5);
+  EXPECT_TRUE(car->Run) << "the wheels spin while the car drives in";
+  const float before = car->AllWheels[0]->localEulerAngles.z;
+  h.Frames(6);
+  EXPECT_NEAR(car->AllWheels[0]->localEulerAngles.z - before, 80.0f * 6 / 60, 0.5);
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("Loader"); }, 6));
+  for (const auto& letter : car->AllText) {
+    EXPECT_TRUE(letter->gameObject()->activeSelf());
+    EXPECT_NEAR(letter->anchoredPosition.y, 0, 0.5);
+  }
+  EXPECT_FALSE(car->loadObj->activeSelf());
+  EXPECT_FALSE(car->Run);
+  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 8));
+}
+
+}  // namespace
+}  // namespace bb
