@@ -119,7 +119,7 @@ UiBgSound_Controll* AddMenuMusic(Engine& e) {
   return o->AddComponent<UiBgSound_Controll>();
 }
 
-Button* BackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay) {
+Button* ScreenBackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay) {
   GameObject* o = e.CreateObject("BackButtonLogic");
   auto* back = o->AddComponent<Back_ToMainPage>();
   back->SceneString = scene;

@@ -49,7 +49,7 @@ Sound_Effect* AddClickSounds(Engine& e);
 // The menu music: UiBgSound_Controll on its own looping source.
 UiBgSound_Controll* AddMenuMusic(Engine& e);
 // A back button (top left) that loads `scene` (Back_ToMainPage) and answers the back key.
-Button* BackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay = false);
+Button* ScreenBackButton(Engine& e, GameObject* canvas, const std::string& scene, bool adPlay = false);
 // A home button (top left, beside the back button's place) that restarts the start-up path (BackHome).
 Button* HomeButton(Engine& e, GameObject* canvas);
 // The parental gate, hidden until asked; put it on the topmost canvas.
