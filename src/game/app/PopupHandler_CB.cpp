@@ -2,6 +2,7 @@
 
 #include "game/app/AdsManager.h"
 #include "game/save/Keys.h"
+#include "game/save/StoredNumbers.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 
@@ -15,7 +16,8 @@ void PopupHandler_CB::Start() {
     SetShown(rateUsPopUp, true);
     showingRatePopup = true;
   }
-  Prefs().SetInt(keys::ratePopupCount, ratePopupCount + 1);
+  // A damaged count at the top of the range stays there instead of wrapping round.
+  Prefs().SetInt(keys::ratePopupCount, SaturatingAdd(ratePopupCount, 1));
 }
 
 void PopupHandler_CB::RateUs() {
