@@ -11,6 +11,9 @@ void RegisterScenes(Engine& engine);
 void BuildSplash(Engine& engine);
 void BuildGamePlay(Engine& engine);
 void BuildGamePlayTest(Engine& engine);
+// The endless drive of map 1..9, and its scene name ("Endless_City" ..).
+void BuildEndless(Engine& engine, int map);
+const char* EndlessSceneName(int map);
 void BuildMiniGames(Engine& engine);
 void BuildBalloonPop(Engine& engine);
 void BuildPuzzleTrack(Engine& engine);

@@ -6,8 +6,11 @@
 #include "content/art/ArtLibrary.h"
 #include "content/levels/LevelTable.h"
 #include "content/scenes/SceneParts.h"
+#include "content/Hazards.h"
 #include "game/driving/Bubble_Blast.h"
+#include "game/driving/EndlessItem_Handler.h"
 #include "game/driving/ScoreItem.h"
+#include "game/save/CoinAdd_Controller.h"
 #include "game/tracks/MapResources.h"
 #include "game/tracks/TerrianHandler.h"
 #include "platform/Collider2D.h"
@@ -48,7 +51,10 @@ TemplateRef BubbleBurst() {
   return burst;
 }
 
-GameObject* Terrain(Engine& e, GameObject* parent, const LevelData& level, const GroundTheme& theme) {
+}  // namespace
+
+GameObject* TrackGround(Engine& e, GameObject* parent, const LevelData& level, int map, bool roadEnds) {
+  const GroundTheme theme = GroundThemeFor(map);
   GameObject* t = e.CreateObject("Ground", parent);
   t->tag = "Ground";
   auto* draw = t->AddComponent<TerrainRenderer>();
@@ -62,19 +68,18 @@ GameObject* Terrain(Engine& e, GameObject* parent, const LevelData& level, const
   auto* chain = t->AddComponent<ChainCollider2D>();
   chain->points = level.ground;
   chain->friction = theme.friction;
-  AddRoadEnds(e, t, level.ground, theme, draw->bottom);
+  if (roadEnds) AddRoadEnds(e, t, level.ground, theme, draw->bottom);
   return t;
 }
 
-void Pickups(Engine& e, GameObject* parent, const LevelData& level) {
+std::vector<GameObject*> TrackPickups(Engine& e, GameObject* parent, const LevelData& level, bool endless) {
+  std::vector<GameObject*> out;
   int n = 0;
   for (Vec2 c : level.coins) {
     GameObject* coin = e.CreateObject("Coin" + std::to_string(n++), parent);
     coin->localPosition = {c.x, c.y, 0};
-    auto* item = coin->AddComponent<ScoreItem>();
-    item->Score = 10;
-    item->type = ScoreType::Coin;
-    item->ItemPos = coin->localPosition;
+    coin->AddComponent<CoinAdd_Controller>()->score = TrackCoinScore(endless);
+    out.push_back(coin);
     auto* col = coin->AddComponent<CircleCollider2D>();
     col->radius = 0.5f;
     col->isTrigger = true;
@@ -96,10 +101,13 @@ void Pickups(Engine& e, GameObject* parent, const LevelData& level) {
     s->sprite = "Fuel";
     s->size = {1.1f, 1.1f};
     s->sortingOrder = 3;
+    if (endless) fuel->AddComponent<EndlessItem_Handler>();
+    out.push_back(fuel);
   }
+  return out;
 }
 
-void Decor(Engine& e, GameObject* parent, const LevelData& level, int map) {
+void TrackDecor(Engine& e, GameObject* parent, const LevelData& level, int map) {
   int n = 0;
   for (Vec2 b : level.bubbles) {
     GameObject* bubble = e.CreateObject("Bubble" + std::to_string(n++), parent);
@@ -124,6 +132,8 @@ void Decor(Engine& e, GameObject* parent, const LevelData& level, int map) {
   }
 }
 
+namespace {
+
 void BuildHandler(GameObject& root, int map) {
   Engine& e = root.engine();
   TerrianHandler* h = nullptr;
@@ -138,16 +148,16 @@ void BuildHandler(GameObject& root, int map) {
     case 8: h = root.AddComponent<TerrianHandler8>(); break;
     default: h = root.AddComponent<TerrianHandler9>(); break;
   }
-  GroundTheme theme = GroundThemeFor(map);
   for (int l = 0; l < 6; ++l) {
     const LevelData& level = Level(map, l);
     std::string n = std::to_string(l);
     GameObject* levelRoot = e.CreateObject("Level" + n, &root);
-    Decor(e, levelRoot, level, map);
-    GameObject* terrain = Terrain(e, &root, level, theme);
+    TrackDecor(e, levelRoot, level, map);
+    AddHazards(e, levelRoot, level);
+    GameObject* terrain = TrackGround(e, &root, level, map, true);
     terrain->name = "Terrain" + n;
     GameObject* coins = e.CreateObject("Coins" + n, &root);
-    Pickups(e, coins, level);
+    TrackPickups(e, coins, level, false);
     for (GameObject* o : {levelRoot, terrain, coins}) o->SetActive(false);
     h->Levels.emplace_back(levelRoot);
     h->terrianParts.emplace_back(terrain);

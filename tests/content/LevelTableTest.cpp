@@ -111,7 +111,9 @@ TEST(LevelTable, PickupsSitOnTheTrack) {
     };
     for (size_t i = 0; i < d.coins.size(); ++i) {
       const Vec2 c = d.coins[i];
-      EXPECT_NEAR(c.y - GroundHeightAt(d, c.x), 1.2f, 1e-3f) << "coin at x " << c.x;
+      const float lift = c.y - GroundHeightAt(d, c.x);
+      EXPECT_GE(lift, 1.2f - 1e-3f) << "coin at x " << c.x;
+      EXPECT_LE(lift, 2.2f + 1e-3f) << "coin out of a collector's reach at x " << c.x;
       EXPECT_GT(c.x, 25.0f);
       EXPECT_LT(c.x, finish);
       if (i == 0) continue;

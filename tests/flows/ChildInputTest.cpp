@@ -46,10 +46,7 @@ TEST_F(ChildInput, AFingerHeldFromTheCountdownDrivesAtGo) {
 }
 
 TEST_F(ChildInput, APedalPressedInTheFirstMomentOfAnEndlessDriveCounts) {
-  GameManager::IsEndless = true;
-  h.Load("GamePlay");
-  h.Frames(2);
-  ASSERT_TRUE(h.Tap("PlayButton"));
+  h.Load("Endless_City");
   ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("GasPedal"); }, 3));
   ASSERT_TRUE(h.Hold("GasPedal"));  // the moment it shows, before the pedals know the car
   h.Seconds(2);

@@ -17,6 +17,7 @@ Registry BuildRegistry() {
   Registry r;
   art::AddCarArt(r.list);
   art::AddPropArt(r.list);
+  art::AddHazardArt(r.list);
   art::AddFlagArt(r.list);
   art::AddIconArt(r.list);
   art::AddUiArt(r.list);

@@ -17,6 +17,7 @@ using ArtList = std::vector<ArtEntry>;
 
 void AddCarArt(ArtList& list);
 void AddPropArt(ArtList& list);
+void AddHazardArt(ArtList& list);
 void AddFlagArt(ArtList& list);
 void AddIconArt(ArtList& list);
 void AddUiArt(ArtList& list);

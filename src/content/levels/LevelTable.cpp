@@ -16,6 +16,8 @@ constexpr float kRunOut = 120;       // ground past the finish line
 constexpr float kCoinLift = 1.2f;
 constexpr float kBubbleLift = 2.5f;
 constexpr float kCoinGap = 1.5f;
+constexpr float kArcRise = 1.0f;     // an arc's middle coin floats this much higher
+constexpr float kSegmentLength = 240;  // one piece of the endless road
 
 int TargetDistance(int map, int level) {
   const float first = 330.0f + 5.0f * static_cast<float>(map);
@@ -47,14 +49,19 @@ float FreeSpot(const std::vector<Span>& taken, float x, float margin) {
 void PlacePickups(LevelData& data, levels::LevelRng& rng) {
   const float finish = static_cast<float>(data.targetDistance);
   std::vector<Span> taken;
-  // Rows of 5-8 coins, one row starting every 40-80 units.
+  // Rows of 5-8 coins, one row starting every 40-80 units; every third row
+  // is an arc, still low enough for any car's collector.
+  int row = 0;
   for (float x = rng.Range(40.0f, 55.0f); ; x += rng.Range(40.0f, 80.0f)) {
     const int count = rng.Range(5, 8);
     const float end = x + kCoinGap * static_cast<float>(count - 1);
     if (end > finish - 10) break;
+    const bool arc = row++ % 3 == 2;
     for (int i = 0; i < count; ++i) {
       const float cx = x + kCoinGap * static_cast<float>(i);
-      data.coins.push_back({cx, GroundHeightAt(data, cx) + kCoinLift});
+      const float t = static_cast<float>(i) / static_cast<float>(count - 1);
+      const float rise = arc ? kArcRise * std::sin(t * 3.14159265f) : 0.0f;
+      data.coins.push_back({cx, GroundHeightAt(data, cx) + kCoinLift + rise});
     }
     taken.push_back({x - 1.0f, end + 1.0f});
   }
@@ -76,7 +83,8 @@ void PlacePickups(LevelData& data, levels::LevelRng& rng) {
   }
   // Decoration on fairly level ground; the forest is full of logs.
   const bool forest = data.map == 5;
-  for (float x = 35 + rng.Range(0.0f, 20.0f); x < finish + 80;
+  const float propsEnd = data.level < 0 ? finish - 10 : finish + 80;
+  for (float x = 35 + rng.Range(0.0f, 20.0f); x < propsEnd;
        x += forest ? rng.Range(15.0f, 30.0f) : rng.Range(50.0f, 90.0f)) {
     if (SlopeDegAt(data, x) > 8.0f) continue;
     data.props.push_back({x, GroundHeightAt(data, x)});
@@ -96,6 +104,26 @@ LevelData MakeLevel(int map, int level) {
   data.ground = track.ground.Sample(finish + kRunOut);
   data.bridges = std::move(track.bridges);
   PlacePickups(data, rng);
+  return data;
+}
+
+// A piece of endless road from x 0 to kSegmentLength: level at both ends and
+// at height 0 there, so that the pieces join in any order.
+LevelData MakeSegment(int map, int index) {
+  LevelData data;
+  data.map = map;
+  data.level = -1 - index;
+  data.targetDistance = static_cast<int>(kSegmentLength);
+  levels::LevelRng rng(static_cast<std::uint64_t>(map) * 7919u + static_cast<std::uint64_t>(index) * 31u + 3u);
+  levels::Track track{levels::GroundProfile(0, 3), {}};
+  track.ground.Hold(12);
+  levels::BuildShape(map, 1 + index % 3, track, rng, kSegmentLength - 70);
+  track.ground.GoTo(0, 14);
+  data.ground = track.ground.Sample(kSegmentLength);
+  data.bridges = std::move(track.bridges);
+  // Pickups from the segment's start on; fuel and bubbles as on a level.
+  PlacePickups(data, rng);
+  std::erase_if(data.coins, [](Vec2 c) { return c.x < 15; });
   return data;
 }
 
@@ -139,6 +167,13 @@ float GroundHeightAt(const LevelData& data, float x) {
   const Vec2& b = *it;
   const Vec2& a = *(it - 1);
   return LerpUnclamped(a.y, b.y, (x - a.x) / (b.x - a.x));
+}
+
+float EndlessSegmentLength() { return kSegmentLength; }
+
+LevelData BuildEndlessSegment(int map, int index) {
+  map = std::clamp(map, 1, kLevelMaps);
+  return MakeSegment(map, std::clamp(index, 0, kEndlessSegments - 1));
 }
 
 float GroundFriction(int map) { return map == kSnowMap ? 0.3f : 0.9f; }

@@ -19,7 +19,7 @@ struct LevelData {
   int map = 1, level = 0;
   int targetDistance = 400;      // x (world units) of the finish line
   std::vector<Vec2> ground;      // top edge of the ground, left to right, world units, y up
-  std::vector<Vec2> coins;       // coin centres, rows floating 1.2 above the ground
+  std::vector<Vec2> coins;       // coin centres, rows 1.2 above the ground, some arcs up to 1 higher
   std::vector<Vec2> fuel;        // fuel cans
   std::vector<Vec2> bubbles;     // drive-through bubbles, 2.5 above the ground
   std::vector<Vec2> props;       // decoration sitting on the ground (not obstacles)
@@ -30,6 +30,12 @@ struct LevelData {
 const LevelData& Level(int map, int level);
 // Builds one level afresh (Level() keeps a table built once); same clamping.
 LevelData BuildLevel(int map, int level);
+// The endless road of a map is built from kEndlessSegments pieces of road,
+// each EndlessSegmentLength() long from x 0, level and at height 0 at both
+// ends. Their `level` is -1 - index.
+constexpr int kEndlessSegments = 3;
+float EndlessSegmentLength();
+LevelData BuildEndlessSegment(int map, int index);
 // Height of the ground at x, interpolated linearly; flat beyond either end.
 float GroundHeightAt(const LevelData& level, float x);
 // Friction of a map's ground: Snow is slippery.

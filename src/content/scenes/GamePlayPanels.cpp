@@ -16,6 +16,7 @@ using ui::At;
 
 namespace {
 const Color kDim{0.05f, 0.08f, 0.15f, 0.55f};
+}  // namespace
 
 GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
   GameObject* root = ui::Fill(e, canvas, name, kDim);
@@ -30,6 +31,8 @@ GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 s
   pop->ease = Ease::OutBack;
   return root;
 }
+
+namespace {
 
 std::vector<std::string> FlagSprites() {
   std::vector<std::string> out;

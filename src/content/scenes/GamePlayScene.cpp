@@ -33,15 +33,9 @@
 
 namespace bb {
 
-namespace {
-
-void OnClick(GameObject* o, std::function<void()> f) {
-  if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->AddListener(std::move(f));
-}
-
-}  // namespace
-
 void BuildGamePlay(Engine& e) {
+  // A career scene is never an endless drive, from its first moment on.
+  GameManager::IsEndless = false;
   AdsManager::Ensure(e);
   SceneCore core = BuildSceneCore(e);
 
@@ -65,19 +59,11 @@ void BuildGamePlay(Engine& e) {
 
   // Gameplay manager, run display, results, level flow.
   GameManager* gm = core.manager;
-  gm->DistanceTXT = hud.distance;
-  gm->CoinTXT = hud.coins;
-  gm->DitanceSlider = hud.distanceBar;
-  gm->Jump = hud.jump;
   gm->nextLevelButton = results.next;
-
-  auto* bubbles = core.manager->gameObject()->AddComponent<BubbleLoad>();
-  for (GameObject* c : hud.controls) bubbles->UiObject.emplace_back(c);
+  auto* bubbles = AddRunDisplay(*gm, hud, core.coinSound);
   bubbles->cointText = results.coinText;
-  bubbles->cointText1 = hud.runCoins;
   bubbles->Win_menu = results.root;
-  bubbles->coinAudio = core.coinSound;
-  bubbles->CheckColor = {Color::Hex(0xff6b6b), Color::Hex(0x6bc5ff), Color::Hex(0xffd93d)};
+  AddCoinPayout(e, results.root, results.coinPanel, {0, 0}, results.offers, results.next);
 
   GameObject* levelEnd = e.CreateObject("LevelComplete");
   auto* lc = levelEnd->AddComponent<LevelComplete_Controller>();
@@ -111,67 +97,36 @@ void BuildGamePlay(Engine& e) {
   division->mapIconPopUp = panels.newMapIcon;
 
   // Pause.
-  GameObject* pauseObject = e.CreateObject("Pause");
-  auto* pause = pauseObject->AddComponent<Pause>();
-  pause->PauseMen = panels.pauseMenu;
+  Pause* pause = WirePause(e, hud, panels, pre.root);
   Ref<Pause> p = pause;
-  OnClick(hud.pauseButton, [p] { if (p) p->Pausing(); });
-  OnClick(panels.resume, [p] { if (p) p->Resume(); });
-  OnClick(panels.retry, [p] { if (p) p->Retry(); });
-  OnClick(panels.exit, [p] { if (p) p->Exit(); });
-  OnClick(results.retry, [p] { if (p) p->Retry(); });
-  auto* back = pauseObject->AddComponent<RaceBackKey>();
-  back->pause = pause;
-  back->pauseMenu = panels.pauseMenu;
-  back->raceUi = hud.root;
-  back->preRace = pre.root;
+  OnTapped(results.retry, [p] { if (p) p->Retry(); });
+  auto* back = pause->GetComponent<RaceBackKey>();
   for (GameObject* o : {results.root, panels.newMap, panels.unlockPanel}) back->afterFinish.emplace_back(o);
+  AddTryAgain(e, canvas, *pause, panels.pauseMenu);
   Engine* engine = &e;
-  OnClick(results.home, [engine] {
+  OnTapped(results.home, [engine] {
     engine->SetTimeScale(1);
     engine->LoadScene(0);
   });
   Ref<Active_Level> al = active;
-  OnClick(results.next, [al] { if (al) al->NextLevel(); });
-  OnClick(panels.newMapClose, [al] { if (al) al->MapUnlcokCross(); });
+  OnTapped(results.next, [al] { if (al) al->NextLevel(); });
+  OnTapped(panels.newMapClose, [al] { if (al) al->MapUnlcokCross(); });
   if (auto* closer = panels.unlockPanel->GetComponent<NextRaceOnClose>()) {
     Ref<NextRaceOnClose> c = closer;
-    OnClick(panels.unlockClose, [c] { if (c) c->Close(); });
+    OnTapped(panels.unlockClose, [c] { if (c) c->Close(); });
   }
   Ref<LevelComplete_Controller> lcr = lc;
   if (GameObject* rate = e.CreateObject("RateButtons", results.rateUs)) {
     rate->AddComponent<RectTransform>()->Stretch();
-    OnClick(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 60, 170, 170))->gameObject(),
+    OnTapped(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 60, 170, 170))->gameObject(),
             [lcr] { if (lcr) lcr->RateUsLoad(); });
     GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 60, 150, 150))->gameObject();
     Ref<GameObject> prompt = results.rateUs;
-    OnClick(later, [prompt] { if (prompt) prompt->SetActive(false); });
+    OnTapped(later, [prompt] { if (prompt) prompt->SetActive(false); });
   }
 
-  // In-game toggles.
-  auto* toggles = hud.root->AddComponent<Toll_Controller>();
-  toggles->Soundon = hud.soundOn;
-  toggles->Soundoff = hud.soundOff;
-  toggles->vibarton = hud.vibrationOn;
-  toggles->vibartoff = hud.vibrationOff;
-  Ref<Toll_Controller> tc = toggles;
-  OnClick(hud.soundOn, [tc] { if (tc) tc->OnCheckSoundOnFunction(); });
-  OnClick(hud.soundOff, [tc] { if (tc) tc->OnCheckSoundOffFunction(); });
-  OnClick(hud.vibrationOn, [tc] { if (tc) tc->OncheckVibertOnFunction(); });
-  OnClick(hud.vibrationOff, [tc] { if (tc) tc->OncheckVibertOffFunction(); });
-
-  // Countdown sounds and music.
-  GameObject* sounds = e.CreateObject("StartSound");
-  auto* start = sounds->AddComponent<StartSound_Controller>();
-  for (int i = 0; i < 3; ++i) start->startSound.emplace_back(AddSound(e, sounds, "Start" + std::to_string(i), "beep"));
-  start->beepMergeSound = AddSound(e, sounds, "Merge", "whoosh");
-  start->beepSoundEnd = AddSound(e, sounds, "End", "beep_end");
-  GameObject* music = e.CreateObject("Music");
-  auto* bg = music->AddComponent<GamePlayBgSound_Controll>();
-  for (const char* tune : {"music_race1", "music_race2", "music_race3"})
-    bg->bgPlay.emplace_back(AddSound(e, music, tune, tune, true));
-  bg->endlessPlay = AddSound(e, music, "Endless", "music_endless", true);
-  e.CreateObject("SettingsLoader")->AddComponent<SettingsLoader>()->coinAudio = core.coinSound;
+  WireToggles(hud);
+  AddSoundsAndMusic(e, core.coinSound);
 
   // The finish line at the target distance.
   GameObject* finish = e.CreateObject("FinishLine");
@@ -202,7 +157,7 @@ void BuildGamePlay(Engine& e) {
   mp->PlayBtn = pre.playButton;
   mp->carComing = AddSound(e, race, "CarComing", "car_arrive");
   Ref<MultiPlayer_Controller> mpr = mp;
-  OnClick(pre.playButton, [mpr] { if (mpr) mpr->StartGame(); });
+  OnTapped(pre.playButton, [mpr] { if (mpr) mpr->StartGame(); });
   hud.root->SetActive(false);
 
   e.CreateObject("TapBubbles")->AddComponent<TapBubbleSpawner>();
@@ -219,7 +174,7 @@ void BuildGamePlay(Engine& e) {
   for (auto& [name, action] : jumps) {
     std::string icon = std::string("MapIcon_") + std::array<const char*, 9>{"City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"}[static_cast<std::size_t>(mapNumber - 1)];
     auto act = action;
-    OnClick(ui::PictureButton(e, dev, std::string("Dev_") + name, icon, ui::At(0.5f, 0.5f, x, 0, 130, 130))->gameObject(),
+    OnTapped(ui::PictureButton(e, dev, std::string("Dev_") + name, icon, ui::At(0.5f, 0.5f, x, 0, 130, 130))->gameObject(),
             [swr, act] { if (swr) (swr.get()->*act)(); });
     x += 200;
     ++mapNumber;

@@ -2,6 +2,8 @@
 // returns the objects the scene's components need.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -52,6 +54,9 @@ class MapUnlock_Division;
 class Pause;
 class Star_Controller;
 
+// A panel popping up in the middle of a dimmed screen.
+GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 size);
+
 // The pre-race panel: match-making and the big play button.
 struct PreRace {
   GameObject* root = nullptr;  // "MainMenuUi"
@@ -95,5 +100,38 @@ Panels BuildPanels(Engine& e, GameObject* canvas);
 
 // The division progress panel: four panels of 3, 4, 5 and 6 markers.
 MapUnlock_Division* BuildDivisionPanel(Engine& e, GameObject* parent);
+
+// The coin burst of a panel: a wallet label (the rolling counter) at the
+// panel's top left and the coin images that fly to it. The burst starts
+// each time `coinPanel` is shown. `doubleOffers` become buttons asking for
+// the doubled run coins.
+class CoinsGenerator;
+CoinsGenerator* AddCoinPayout(Engine& e, GameObject* panel, GameObject* coinPanel, Vec2 burstCentre,
+                              const std::vector<GameObject*>& doubleOffers, GameObject* next);
+
+// The friendly panel after a crash: how far the car came, the run's coins,
+// a big retry button and a home button.
+struct TryAgain {
+  GameObject* root = nullptr;
+  GameObject* retry = nullptr;
+  GameObject* home = nullptr;
+  Text* distance = nullptr;
+  Text* coins = nullptr;
+};
+TryAgain BuildTryAgain(Engine& e, GameObject* canvas);
+
+// Wiring shared by the career and the endless scenes.
+class AudioSource;
+class BubbleLoad;
+class GameManager;
+void OnTapped(GameObject* button, std::function<void()> f);
+// The pause menu's buttons and the back key; `preRace` may be null.
+Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace);
+void WireToggles(const Hud& hud);
+void AddSoundsAndMusic(Engine& e, AudioSource* coinSound);
+// The manager's labels and jump button, and the run display on its object.
+BubbleLoad* AddRunDisplay(GameManager& manager, const Hud& hud, AudioSource* coinSound);
+// The try-again panel, opened when a crash freezes the game.
+GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject* pauseMenu);
 
 }  // namespace bb

@@ -53,10 +53,7 @@ void MultiPlayer_Controller::SetCarIndex() {
   if (cars.empty()) return;
   GameObject* car = engine().Instantiate(cars[static_cast<std::size_t>(index)], gameObject()->position(), gameObject()->rotationZ());
   playerCar = BodyOf(car);
-  endless_ = GameManager::IsEndless;
-  if (endless_) {
-    // The car takes its endless power at its own start, which may come after
-    // the track assembly has cleared the flag: give it here as well.
+  if (GameManager::IsEndless) {
     if (playerCar) playerCar->waitPower();
     isRace = true;
     return;
@@ -124,7 +121,7 @@ Routine MultiPlayer_Controller::LoadAiCars() {
   enemy1 = CreateRival(aiCars, 7, "Car1", "CoinTrigger1", 15, enemy1Manage);
   co_await until(beat += 1.5);
   enemy2 = CreateRival(aiCars2, 15, "Car2", "CoinTrigger2", 17, enemy2Manage);
-  if (endless_) {
+  if (GameManager::IsEndless) {
     isRace = true;
     co_return;
   }

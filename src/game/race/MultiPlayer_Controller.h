@@ -45,9 +45,6 @@ class MultiPlayer_Controller : public Component {
   Routine LoadCrown();
   Ref<CarController> CreateRival(const std::vector<TemplateRef>& from, float offsetX, const char* bodyTag,
                                  const char* triggerTag, float rivalMaxSpeed, Ref<Race_Manager>& manage);
-  // The mode the race was set up in: the track assembly clears the endless
-  // flag when it starts, after the player's car was placed.
-  bool endless_ = false;
 };
 
 }  // namespace bb
