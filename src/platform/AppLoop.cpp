@@ -10,6 +10,9 @@
 #include <thread>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "platform/AudioDevice.h"
 #include "platform/Collider2D.h"
@@ -144,6 +147,128 @@ void PressJumpButton(Engine& engine) {
     if (auto* button = jump->GetComponent<Button>(); button && button->interactable) button->Click();
 }
 
+// One window's run: the loop's state, and one frame of it per Step. The
+// desktop calls Step in a loop with sleeps between frames; the browser calls
+// it from the page's animation frames.
+class WindowedRun {
+ public:
+  WindowedRun(Engine& engine, const RunOptions& options, std::unique_ptr<Renderer> renderer,
+              const PictureSource& pictures)
+      : engine_(engine),
+        options_(options),
+        renderer_(std::move(renderer)),
+        scene_(*renderer_, pictures),
+        stats_(options.stats),
+        vibrations_(engine.vibrations()) {
+    last_ = lastShown_ = Clock::now();
+  }
+  ~WindowedRun() {
+    stats_.Finish(engine_);
+    if (Camera* camera = MainCamera(engine_)) camera->shake = {};
+  }
+
+  // Runs one frame; false once the run is over.
+  bool Step() {
+    if (!running_ || engine_.quitRequested() || TimeUp(engine_, options_)) return false;
+    ReadEvents();
+    if (!running_) return false;
+
+    // Minimized: no frames, no sound, and no jump of the clock on return.
+    if (renderer_->Minimized()) {
+      if (!paused_ && engine_.audio()) engine_.audio()->PauseAll();
+      paused_ = true;
+#ifndef __EMSCRIPTEN__
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the page paces itself
+#endif
+      return true;
+    }
+    if (paused_) {
+      if (engine_.audio()) engine_.audio()->ResumeAll();
+      paused_ = false;
+      skipClock_ = true;
+      scene_.Invalidate();
+    }
+
+    const auto now = Clock::now();  // the frame's work starts here
+    double elapsed = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate();
+    skipClock_ = false;
+
+    Camera* camera = MainCamera(engine_);
+    if (camera && (shake_.Active() || camera->shake != Vec2{0, 0})) camera->shake = shake_.Next(elapsed);
+
+    // The game updates every frame; the picture is drawn and presented only
+    // when it changes, which keeps a still screen nearly free.
+    if (now - lastShown_ >= kRedrawAtLeastEvery) scene_.Invalidate();
+    bool drew = false;
+    engine_.Frame(elapsed, [&] {
+      const bool shot = ShotDue(engine_, options_, shotTaken_);
+      if (shot || f12_) scene_.Invalidate();  // a skipped frame leaves nothing to read back
+      drew = scene_.DrawIfChanged(engine_);
+      if (shot) {
+        shotTaken_ = true;
+        SaveShot(options_.screenshotPath, scene_.Screenshot());
+      }
+      if (f12_) SaveShot(NextScreenshotName(), scene_.Screenshot());
+      f12_ = false;
+    });
+    if (drew) {
+      renderer_->EndFrame();
+      lastShown_ = now;
+    }
+
+    if (engine_.vibrations() > vibrations_) shake_.Kick();
+    vibrations_ = engine_.vibrations();
+    const auto& urls = engine_.openedUrls();
+    for (; urlsOpened_ < urls.size(); ++urlsOpened_)
+      if (SDL_OpenURL(urls[urlsOpened_].c_str()) != 0)
+        std::fprintf(stderr, "[app] cannot open %s: %s\n", urls[urlsOpened_].c_str(), SDL_GetError());
+
+    stats_.Frame(now, drew, engine_);
+    return true;
+  }
+
+  double TargetRate() const { return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60; }
+  Renderer& renderer() { return *renderer_; }
+
+ private:
+  void ReadEvents() {
+    for (const InputEvent& ev : renderer_->PollEvents()) {
+      switch (ev.kind) {
+        case InputEvent::PointerDown: engine_.input().QueuePointer({RawPointer::Down, ev.pointerId, ev.pos}); break;
+        case InputEvent::PointerMove: engine_.input().QueuePointer({RawPointer::Move, ev.pointerId, ev.pos}); break;
+        case InputEvent::PointerUp: engine_.input().QueuePointer({RawPointer::Up, ev.pointerId, ev.pos}); break;
+        case InputEvent::KeyDown:
+        case InputEvent::KeyUp: {
+          const bool down = ev.kind == InputEvent::KeyDown;
+          if (auto key = GameKey(ev.key)) engine_.input().SetKey(*key, down);
+          if (down && ev.key == Key::Space) PressJumpButton(engine_);
+          if (down && ev.key == Key::F11) renderer_->ToggleFullscreen();
+          if (down && ev.key == Key::F12) f12_ = true;
+          break;
+        }
+        case InputEvent::Quit: running_ = false; break;
+        case InputEvent::Resized:
+        case InputEvent::Restored:
+        case InputEvent::Exposed: scene_.Invalidate(); break;
+        default: break;
+      }
+    }
+  }
+
+  Engine& engine_;
+  RunOptions options_;
+  std::unique_ptr<Renderer> renderer_;
+  SceneRenderer scene_;
+  StatsRecorder stats_;
+  Clock::time_point last_, lastShown_;
+  bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false;
+  int vibrations_ = 0;
+  std::size_t urlsOpened_ = 0;
+  CameraShake shake_;
+};
+
 int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& pictures) {
   RendererOptions ro;
   ro.window = true;
@@ -155,96 +280,17 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
     std::fprintf(stderr, "[app] no display available: run with --headless to play without a window\n");
     return 1;
   }
-  SceneRenderer scene(*renderer, pictures);
-
-  StatsRecorder stats(options.stats);
-  auto last = Clock::now(), lastShown = last;
-  bool running = true, paused = false, skipClock = false, shotTaken = false, f12 = false;
-  int vibrations = engine.vibrations();
-  std::size_t urlsOpened = 0;
-  CameraShake shake;
-
-  while (running && !engine.quitRequested() && !TimeUp(engine, options)) {
-    for (const InputEvent& ev : renderer->PollEvents()) {
-      switch (ev.kind) {
-        case InputEvent::PointerDown: engine.input().QueuePointer({RawPointer::Down, ev.pointerId, ev.pos}); break;
-        case InputEvent::PointerMove: engine.input().QueuePointer({RawPointer::Move, ev.pointerId, ev.pos}); break;
-        case InputEvent::PointerUp: engine.input().QueuePointer({RawPointer::Up, ev.pointerId, ev.pos}); break;
-        case InputEvent::KeyDown:
-        case InputEvent::KeyUp: {
-          const bool down = ev.kind == InputEvent::KeyDown;
-          if (auto key = GameKey(ev.key)) engine.input().SetKey(*key, down);
-          if (down && ev.key == Key::Space) PressJumpButton(engine);
-          if (down && ev.key == Key::F11) renderer->ToggleFullscreen();
-          if (down && ev.key == Key::F12) f12 = true;
-          break;
-        }
-        case InputEvent::Quit: running = false; break;
-        case InputEvent::Resized:
-        case InputEvent::Restored:
-        case InputEvent::Exposed: scene.Invalidate(); break;
-        default: break;
-      }
-    }
-    if (!running) break;
-
-    // Minimized: no frames, no sound, and no jump of the clock on return.
-    if (renderer->Minimized()) {
-      if (!paused && engine.audio()) engine.audio()->PauseAll();
-      paused = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      continue;
-    }
-    if (paused) {
-      if (engine.audio()) engine.audio()->ResumeAll();
-      paused = false;
-      skipClock = true;
-      scene.Invalidate();
-    }
-
-    const double target = engine.time().targetFrameRate > 0 ? engine.time().targetFrameRate : 60;
-    const auto now = Clock::now();  // the frame's work starts here
-    double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (skipClock || !(elapsed > 0)) elapsed = 1.0 / target;
-    skipClock = false;
-
-    Camera* camera = MainCamera(engine);
-    if (camera && (shake.Active() || camera->shake != Vec2{0, 0})) camera->shake = shake.Next(elapsed);
-
-    // The game updates every frame; the picture is drawn and presented only
-    // when it changes, which keeps a still screen nearly free.
-    if (now - lastShown >= kRedrawAtLeastEvery) scene.Invalidate();
-    bool drew = false;
-    engine.Frame(elapsed, [&] {
-      const bool shot = ShotDue(engine, options, shotTaken);
-      if (shot || f12) scene.Invalidate();  // a skipped frame leaves nothing to read back
-      drew = scene.DrawIfChanged(engine);
-      if (shot) {
-        shotTaken = true;
-        SaveShot(options.screenshotPath, scene.Screenshot());
-      }
-      if (f12) SaveShot(NextScreenshotName(), scene.Screenshot());
-      f12 = false;
-    });
-    if (drew) {
-      renderer->EndFrame();
-      lastShown = now;
-    }
-
-    if (engine.vibrations() > vibrations) shake.Kick();
-    vibrations = engine.vibrations();
-    const auto& urls = engine.openedUrls();
-    for (; urlsOpened < urls.size(); ++urlsOpened)
-      if (SDL_OpenURL(urls[urlsOpened].c_str()) != 0)
-        std::fprintf(stderr, "[app] cannot open %s: %s\n", urls[urlsOpened].c_str(), SDL_GetError());
-
-    stats.Frame(now, drew, engine);
-    renderer->SleepUntilNextFrame(target);
-  }
-  stats.Finish(engine);
-  if (Camera* camera = MainCamera(engine)) camera->shake = {};
+#ifdef __EMSCRIPTEN__
+  // The page drives the frames; this never returns, and the run (like the
+  // caller's engine) lives as long as the page.
+  auto* run = new WindowedRun(engine, options, std::move(renderer), pictures);
+  emscripten_set_main_loop_arg([](void* p) { static_cast<WindowedRun*>(p)->Step(); }, run, 0, 1);
   return 0;
+#else
+  WindowedRun run(engine, options, std::move(renderer), pictures);
+  while (run.Step()) run.renderer().SleepUntilNextFrame(run.TargetRate());
+  return 0;
+#endif
 }
 
 }  // namespace

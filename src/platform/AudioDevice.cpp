@@ -3,7 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
+#ifndef __EMSCRIPTEN__
+#include <AL/alext.h>  // loopback rendering, for tests of the mix
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -161,6 +163,13 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenNamed(std::string_view deviceName)
   return std::unique_ptr<AudioDevice>(new AudioDevice(Impl::Start(device, nullptr, false)));
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser's sound library cannot render into a buffer: tests of the mix run on the desktop.
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int) {
+  std::fprintf(stderr, "[audio] no loopback rendering, running silent\n");
+  return std::unique_ptr<AudioDevice>(new AudioDevice(Impl::Start(nullptr, nullptr, true)));
+}
+#else
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
   ALCdevice* device = nullptr;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
@@ -176,15 +185,20 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
                                ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_HRTF_SOFT, ALC_FALSE, 0};
   return std::unique_ptr<AudioDevice>(new AudioDevice(Impl::Start(device, attributes, true)));
 }
+#endif
 
 bool AudioDevice::IsSilent() const { return impl_->context == nullptr; }
 
+#ifdef __EMSCRIPTEN__
+std::vector<float> AudioDevice::Render(int) { return {}; }
+#else
 std::vector<float> AudioDevice::Render(int frames) {
   if (!impl_->loopback || !impl_->context || frames <= 0) return {};
   std::vector<float> out(static_cast<std::size_t>(frames));
   alcRenderSamplesSOFT(impl_->device, out.data(), frames);
   return out;
 }
+#endif
 
 int AudioDevice::AddClip(const Pcm& pcm) {
   const int id = static_cast<int>(impl_->clips.size());

@@ -1,6 +1,11 @@
-// PNG reading and writing through stb (the implementations live in libstb).
+// PNG reading and writing through stb. On the desktop the implementations
+// live in libstb; the browser build has no such library and compiles them here.
 #include "platform/PngWriter.h"
 
+#ifdef BEEP_STB_IMPLEMENTATION
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#endif
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 

@@ -182,7 +182,10 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     }
     impl->videoStarted = true;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    const Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
+    Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
+#ifdef __EMSCRIPTEN__
+    flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // the page's canvas at the device's pixel ratio
+#endif
     impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                     flags);
     if (!impl->window) {

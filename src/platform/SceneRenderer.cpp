@@ -2,6 +2,8 @@
 // projected through the perspective camera and drawn in sorting order.
 #include "platform/SceneRenderer.h"
 
+#include "platform/Compat.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -96,9 +98,9 @@ class FrameHasher {
     h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
     h_ ^= h_ >> 31;
   }
-  void Add(float v) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
+  void Add(float v) { Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v))); }
   void Add(Vec2 v) {
-    Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v.x)) << 32 | std::bit_cast<std::uint32_t>(v.y));
+    Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v.x)) << 32 | BitCast<std::uint32_t>(v.y));
   }
   void Add(Color c) { Add(Vec2{c.r, c.g}), Add(Vec2{c.b, c.a}); }
   void Add(const char* data, std::size_t n) {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -34,10 +36,19 @@ std::string Shown(std::string_view s) {
 // The double whose shortest text is the float's shortest text, so the file
 // shows 0.74 rather than 0.7400000095367432 and reads back as the same float.
 double FloatForJson(float f) {
-  char buf[32];
   double d = f;
+#ifdef __EMSCRIPTEN__
+  // The browser's standard library has no float to_chars: the fewest digits that read back as f.
+  char buf[32];
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(f));
+    if (std::strtof(buf, nullptr) == f) return std::strtod(buf, nullptr);
+  }
+#else
+  char buf[32];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
   if (ec == std::errc()) std::from_chars(buf, end, d);
+#endif
   return d;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/Compat.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <bit>
 #include <cerrno>
@@ -127,6 +132,11 @@ std::string WriteAtomically(const fs::path& path, const std::string& text) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
+#ifdef __EMSCRIPTEN__
+  // In the browser the folder lives in memory, mirrored to the page's
+  // database; the mirror writes whole files, so it holds the old or the new one.
+  EM_ASM(FS.syncfs(false, function(err) { if (err) console.warn("[settings] could not store the save: " + err); }););
+#endif
   return {};
 }
 
@@ -240,8 +250,8 @@ void SettingsStore::Put(std::string_view key, Value value) {
   // Floats compare by bits so that -0 replaces 0.
   bool same = it->second.index() == value.index() &&
               (std::holds_alternative<float>(value)
-                   ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
-                         std::bit_cast<std::uint32_t>(std::get<float>(it->second))
+                   ? BitCast<std::uint32_t>(std::get<float>(value)) ==
+                         BitCast<std::uint32_t>(std::get<float>(it->second))
                    : it->second == value);
   if (same) return;
   it->second = std::move(value);
