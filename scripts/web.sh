@@ -92,11 +92,12 @@ build_deps() {
       --disable-full-testing --disable-valgrind --disable-symbol-lookup --disable-egl --disable-glx --disable-wgl \
       --without-x &&
     emmake make -j"$jobs" -C src && emmake make -C src install) >"$deps/cairo.log" 2>&1
-  touch "$deps/done"
+  echo "$deps_recipe" > "$deps/done"
 }
 
-stamp_ok() { [ -f "$deps/done" ] && [ "$deps/done" -nt "$0" ] && [ "$deps/done" -nt web/patches/cairo-spline-point-functions.patch ]; }
-if ! stamp_ok; then
+# Raise this when the way the libraries are built changes: they are built again.
+deps_recipe=1
+if [ "$(cat "$deps/done" 2>/dev/null)" != "$deps_recipe" ]; then
   rm -rf "$prefix" "$deps/done"
   if ! build_deps; then
     echo "web: building the libraries failed; see the logs in $deps/" >&2
@@ -132,6 +133,6 @@ case "$mode" in
     pid=$(serve "$port")
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     sleep 0.5
-    /usr/bin/python3 web/browser_test.py "http://127.0.0.1:$port/index.html" --seconds "${BEEP_WEB_TEST_SECONDS:-90}" \
+    /usr/bin/python3 web/browser_test.py "http://127.0.0.1:$port/index.html" --seconds "${BEEP_WEB_TEST_SECONDS:-180}" \
       ${BEEP_WEB_SHOTS:+--shots "$BEEP_WEB_SHOTS"};;
 esac

@@ -15,6 +15,7 @@
 #include "content/sound/Synth.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSource.h"
+#include "platform/Compat.h"
 #include "platform/Engine.h"
 
 namespace bb {
@@ -29,13 +30,14 @@ class ClipMaker {
   explicit ClipMaker(std::vector<std::string> names)
       : names_(std::move(names)), clips_(names_.size()), claimed_(names_.size()) {
     for (auto& p : clips_) ready_.push_back(p.get_future().share());
-    worker_ = std::thread([this] {
-      for (std::size_t i = 0; i < names_.size() && !stop_; ++i) Make(i);
-    });
+    if (kWorkerThreads)
+      worker_ = std::thread([this] {
+        for (std::size_t i = 0; i < names_.size() && !stop_; ++i) Make(i);
+      });
   }
   ~ClipMaker() {
     stop_ = true;
-    worker_.join();
+    if (worker_.joinable()) worker_.join();
   }
   ClipMaker(const ClipMaker&) = delete;
   ClipMaker& operator=(const ClipMaker&) = delete;

@@ -36,3 +36,15 @@ To BitCast(const From& from) {
 }
 
 }  // namespace bb
+
+namespace bb {
+
+// Whether the game may start a worker thread: not in a browser page built
+// without shared memory, where work runs on the caller's thread instead.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr bool kWorkerThreads = false;
+#else
+inline constexpr bool kWorkerThreads = true;
+#endif
+
+}  // namespace bb
