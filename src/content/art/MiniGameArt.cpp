@@ -425,21 +425,19 @@ std::vector<Region> RegionsOf(int picture) {
 
 constexpr int kColouringPictures = 6;
 
-Picture RegionPicture(int picture, int region, Color fill) {
+// A region in white with its own outline: tinted, the white takes the colour
+// and the ink stays dark, and regions stacked above hide the lines below.
+Picture RegionPicture(int picture, int region, bool outline) {
   Canvas c(kColouringSize, kColouringSize);
   const std::vector<Region> regions = RegionsOf(picture);
   if (region >= 0 && region < static_cast<int>(regions.size())) {
     regions[static_cast<std::size_t>(region)](c);
-    c.Fill(fill);
-  }
-  return c.Finish();
-}
-
-Picture Lines(int picture) {
-  Canvas c(kColouringSize, kColouringSize);
-  for (const Region& r : RegionsOf(picture)) {
-    r(c);
-    c.Stroke(kInk, 9);
+    if (outline) {
+      c.FillKeep(kWhite);
+      c.Stroke(kInk, 9);
+    } else {
+      c.Fill(kWhite);
+    }
   }
   return c.Finish();
 }
@@ -448,13 +446,18 @@ Picture Thumb(int picture) {
   static constexpr unsigned kTints[8] = {0xFF6B6B, 0xFFD93D, 0x6BCB77, 0x4D96FF, 0xFF9A3C, 0xC77DFF, 0x9FD8FF, 0xFF8FC7};
   Canvas c(kColouringSize, kColouringSize);
   c.RoundRect(6, 6, kColouringSize - 12, kColouringSize - 12, 60);
-  c.FillOutlined(kWhite, 12);
+  c.FillKeep(kWhite);
+  c.Save();
+  c.Clip();
   const std::vector<Region> regions = RegionsOf(picture);
   for (std::size_t i = 0; i < regions.size(); ++i) {
     regions[i](c);
     c.FillKeep(Color::Hex(kTints[(i + static_cast<std::size_t>(picture)) % 8]));
     c.Stroke(kInk, 9);
   }
+  c.Restore();
+  c.RoundRect(6, 6, kColouringSize - 12, kColouringSize - 12, 60);
+  c.Stroke(kInk, 12);
   return c.Finish();
 }
 
@@ -513,7 +516,7 @@ int ColouringRegionAt(int picture, Vec2 uv) {
   auto it = masks.find(picture);
   if (it == masks.end()) {
     std::vector<Picture> m;
-    for (int r = 0; r < ColouringRegionCount(picture); ++r) m.push_back(RegionPicture(picture, r, kWhite));
+    for (int r = 0; r < ColouringRegionCount(picture); ++r) m.push_back(RegionPicture(picture, r, false));
     it = masks.emplace(picture, std::move(m)).first;
   }
   const int x = static_cast<int>(uv.x * kColouringSize), y = static_cast<int>(uv.y * kColouringSize);
@@ -550,8 +553,7 @@ void AddMiniGameArt(ArtList& list) {
   }
   for (int p = 1; p <= kColouringPictures; ++p) {
     for (int r = 0; r < ColouringRegionCount(p); ++r)
-      list.push_back({"Colour_" + std::to_string(p) + "_" + std::to_string(r), [p, r] { return RegionPicture(p, r, kWhite); }});
-    list.push_back({"Colour_" + std::to_string(p) + "_Lines", [p] { return Lines(p); }});
+      list.push_back({"Colour_" + std::to_string(p) + "_" + std::to_string(r), [p, r] { return RegionPicture(p, r, true); }});
     list.push_back({"Colour_" + std::to_string(p) + "_Thumb", [p] { return Thumb(p); }});
   }
   list.push_back({"Paint_Blob", PaintBlob});

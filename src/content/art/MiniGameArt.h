@@ -17,8 +17,8 @@ std::string PuzzleCarPicture(int carIndex);
 std::string PuzzleShadowPicture(int carIndex);
 
 // Colouring pictures 1..ColouringPictureCount(): "Colour_<p>_<r>" is region r
-// (from 0) in white, "Colour_<p>_Lines" the outlines over all of them and
-// "Colour_<p>_Thumb" a small coloured preview for the choice.
+// (from 0) in white with its outline, drawn in order one over the other, and
+// "Colour_<p>_Thumb" a coloured preview for the choice.
 int ColouringPictureCount();
 int ColouringRegionCount(int picture);
 constexpr int kColouringSize = 640;  // pixels of every region picture (square)

@@ -141,7 +141,7 @@ ResultPanel BuildResult(Engine& e, GameObject* canvas) {
   Engine* engine = &e;
   ui::PictureButton(e, r.panel, "ReplayButton", "Icon_Retry", At(0.5f, 0.5f, -170, -250, 240, 240),
                     [engine] { engine->LoadScene("Balloon_Pop"); });
-  ui::PictureButton(e, r.panel, "HomeButton", "Icon_Home", At(0.5f, 0.5f, 170, -250, 240, 240),
+  ui::PictureButton(e, r.panel, "HomeButton", "Icon_Back", At(0.5f, 0.5f, 170, -250, 240, 240),
                     [engine] { engine->LoadScene("MiniGames"); });
   return r;
 }

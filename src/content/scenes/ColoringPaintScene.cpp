@@ -46,7 +46,6 @@ void BuildColoringPaint(Engine& e) {
     region->raycastTarget = false;
     board->regions.emplace_back(region);
   }
-  ui::Picture(e, boardImage->gameObject(), "Lines", base + "Lines", At(0.5f, 0.5f, 0, 0, 810, 810))->raycastTarget = false;
   board->regionAt = [picture](Vec2 uv) { return art::ColouringRegionAt(picture, uv); };
   auto* sparkle = boardImage->gameObject()->AddComponent<ParticleSystem>();
   sparkle->playOnAwake = false;

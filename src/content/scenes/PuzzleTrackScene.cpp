@@ -52,7 +52,7 @@ GameObject* ResultPanel(Engine& e, GameObject* canvas, const std::string& name, 
     if (Sound_Effect::instance) Sound_Effect::instance->Click_SoundPlay();
     if (p) p->OnClickRestart();
   });
-  ui::PictureButton(e, panel->gameObject(), name + "Home", "Icon_Home", At(0.5f, 0.5f, 170, -230, 240, 240),
+  ui::PictureButton(e, panel->gameObject(), name + "Home", "Icon_Back", At(0.5f, 0.5f, 170, -230, 240, 240),
                     [engine] { engine->LoadScene("MiniGames"); });
   dim->SetActive(false);
   return dim;
