@@ -87,6 +87,8 @@ std::optional<InputKey> GameKey(Key key) {
     case Key::Enter: return InputKey::Enter;
     case Key::Up: return InputKey::Up;
     case Key::Down: return InputKey::Down;
+    case Key::PadA: return InputKey::PadA;
+    case Key::PadStart: return InputKey::PadStart;
     default: return std::nullopt;
   }
 }
@@ -243,7 +245,7 @@ class WindowedRun {
         case InputEvent::KeyUp: {
           const bool down = ev.kind == InputEvent::KeyDown;
           if (auto key = GameKey(ev.key)) engine_.input().SetKey(*key, down);
-          if (down && ev.key == Key::Space) PressJumpButton(engine_);
+          if (down && (ev.key == Key::Space || ev.key == Key::PadA)) PressJumpButton(engine_);
           if (down && ev.key == Key::F11) renderer_->ToggleFullscreen();
           if (down && ev.key == Key::F12) f12_ = true;
           break;

@@ -19,7 +19,8 @@ struct Touch {
   Vec2 position;  // layout pixels, y down
 };
 
-enum class InputKey { Left, Right, A, D, Space, Escape, Back, F11, F12, Enter, Up, Down };
+// PadA and PadStart: a game controller's A (jump, press) and Start (pause).
+enum class InputKey { Left, Right, A, D, Space, Escape, Back, F11, F12, Enter, Up, Down, PadA, PadStart };
 
 struct RawPointer {
   enum Kind { Down, Move, Up } kind;

@@ -112,6 +112,8 @@ Renderer::Impl::~Impl() {
   if (renderer) SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
   if (window) SDL_DestroyWindow(window);
+  for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
+  if (padsStarted) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -181,6 +183,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       return nullptr;
     }
     impl->videoStarted = true;
+    // Controllers are a bonus: without them the game plays on.
+    impl->padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
 #ifdef __EMSCRIPTEN__

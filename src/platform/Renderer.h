@@ -49,7 +49,8 @@ struct Vertex {
 // Fill origins (FillMethod): horizontal 0 left, 1 right; vertical 0 bottom,
 // 1 top; Radial360 (clockwise) 0 bottom, 1 right, 2 top, 3 left.
 
-enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F12, Enter, Up, Down };
+// PadA and PadStart are a game controller's A and Start buttons.
+enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F12, Enter, Up, Down, PadA, PadStart };
 
 struct InputEvent {
   // Exposed: the window's picture was lost or damaged and must be drawn again.

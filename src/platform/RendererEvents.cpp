@@ -24,6 +24,19 @@ Key KeyFromScancode(SDL_Scancode code) {
   }
 }
 
+PadButton PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return PadButton::Other;
+  }
+}
+
 InputEvent Plain(InputEvent::Kind kind) {
   InputEvent e;
   e.kind = kind;
@@ -52,6 +65,14 @@ struct Translator {
     m.fingers.clear();
     if (m.mouseDown) Pointer(InputEvent::PointerUp, 0, m.lastMousePos);
     m.mouseDown = false;
+  }
+
+  // Runs a controller mapping step and turns its key changes into key events.
+  template <class F>
+  void PadKeys(F step) {
+    std::vector<GamepadKeys::KeyChange> changes;
+    step(changes);
+    for (const auto& [key, down] : changes) out.push_back({down ? InputEvent::KeyDown : InputEvent::KeyUp, 0, Vec2{}, key});
   }
 
   void Handle(const SDL_Event& e) {
@@ -94,6 +115,31 @@ struct Translator {
         if (e.key.repeat) break;
         out.push_back({e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, 0, Vec2{},
                        KeyFromScancode(e.key.keysym.scancode)});
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          m.pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = m.pads.find(e.cdevice.which); it != m.pads.end()) {
+          SDL_GameControllerClose(it->second);
+          m.pads.erase(it);
+          PadKeys([&](auto& changes) { m.padKeys.ReleaseAll(changes); });
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        PadKeys([&](auto& changes) {
+          m.padKeys.Button(PadButtonOf(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN, changes);
+        });
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        PadKeys([&](auto& changes) {
+          const PadAxis axis = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX   ? PadAxis::LeftX
+                               : e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY ? PadAxis::LeftY
+                                                                           : PadAxis::Other;
+          m.padKeys.Axis(axis, static_cast<float>(e.caxis.value) / 32767.0f, changes);
+        });
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

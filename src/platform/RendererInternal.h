@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Gamepad.h"
 #include "platform/Renderer.h"
 
 namespace bb {
@@ -54,6 +55,10 @@ struct Renderer::Impl {
   bool mouseDown = false;
   Vec2 lastMousePos;  // output pixels
   bool backgrounded = false;
+  // Game controllers, by joystick instance id, and what they press.
+  std::unordered_map<SDL_JoystickID, SDL_GameController*> pads;
+  GamepadKeys padKeys;
+  bool padsStarted = false;
 
   Uint64 nextFrame = 0;
   bool clipEmpty = false;

@@ -8,6 +8,7 @@
 #include "content/scenes/SceneParts.h"
 #include "game/app/Autoplay.h"
 #include "game/app/CommandLine.h"
+#include "game/app/MenuFocus.h"
 #include "game/app/StartupDefaults.h"
 #include "platform/AppLoop.h"
 #include "platform/AudioDevice.h"
@@ -48,6 +49,7 @@ int AppMain(const std::vector<std::string>& args) {
   ApplyStartupDefaults(engine.prefs());
   AddSaveWarning(engine);
   engine.LoadSceneNow(first);
+  AddMenuFocus(engine);
   std::unique_ptr<Autoplay> autoplay;
   if (cl->autoplay) autoplay = std::make_unique<Autoplay>(engine);
 

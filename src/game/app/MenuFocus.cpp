@@ -1,0 +1,104 @@
+#include "game/app/MenuFocus.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/Harness.h"
+#include "platform/Ui.h"
+
+namespace bb {
+
+void AddMenuFocus(Engine& engine) {
+  GameObject* o = engine.CreateObject("MenuFocus");
+  engine.DontDestroyOnLoad(o);
+  o->AddComponent<MenuFocus>();
+}
+
+std::vector<Button*> MenuFocus::Reachable() const {
+  std::vector<Button*> out;
+  Engine& e = engine();
+  e.ForEachObject(
+      [&](GameObject& o) {
+        auto* b = o.GetComponent<Button>();
+        if (!b || !b->interactable || !b->isActiveAndEnabled()) return;
+        Vec2 p;
+        if (!LayoutPointOf(e, o, p)) return;
+        GameObject* hit = UiHitTest(e, p);
+        if (hit && (hit == &o || hit->IsChildOf(&o))) out.push_back(b);
+      },
+      false);
+  return out;
+}
+
+void MenuFocus::Focus(Button* b) {
+  if (focused_) focused_->gameObject()->localScale = focusedScale_;
+  focused_ = b;
+  if (!b) return;
+  GameObject& o = *b->gameObject();
+  focusedScale_ = o.localScale;
+  o.localScale = {focusedScale_.x * grow, focusedScale_.y * grow, focusedScale_.z};
+}
+
+// To the nearest reachable button that lies that way (up is -y in layout pixels).
+void MenuFocus::Move(Vec2 direction) {
+  std::vector<Button*> buttons = Reachable();
+  if (buttons.empty()) return Focus(nullptr);
+  Button* current = focused_.get();
+  bool currentReachable = false;
+  for (Button* b : buttons) currentReachable |= b == current;
+  Vec2 from;
+  if (!currentReachable || !LayoutPointOf(engine(), *current->gameObject(), from)) {
+    // Start from the button nearest the middle of the screen.
+    Button* best = nullptr;
+    float bestD = std::numeric_limits<float>::max();
+    for (Button* b : buttons) {
+      Vec2 p;
+      LayoutPointOf(engine(), *b->gameObject(), p);
+      const float d = (p - Vec2{960, 540}).Length();
+      if (d < bestD) bestD = d, best = b;
+    }
+    return Focus(best);
+  }
+  Button* best = nullptr;
+  float bestScore = std::numeric_limits<float>::max();
+  for (Button* b : buttons) {
+    if (b == current) continue;
+    Vec2 p;
+    LayoutPointOf(engine(), *b->gameObject(), p);
+    const Vec2 d = p - from;
+    const float along = d.x * direction.x + d.y * direction.y;
+    if (along <= 1) continue;
+    const float across = std::fabs(d.x * direction.y - d.y * direction.x);
+    const float score = along + 2 * across;  // prefer buttons in line
+    if (score < bestScore) bestScore = score, best = b;
+  }
+  if (best) Focus(best);
+}
+
+void MenuFocus::Update() {
+  Engine& e = engine();
+  Input& in = e.input();
+  if (focused_ && !focused_->isActiveAndEnabled()) Focus(nullptr);
+  if (in.GetKeyDown(InputKey::PadStart))
+    for (const std::string& name : pauseButtons)
+      if (GameObject* o = e.Find(name))
+        if (auto* b = o->GetComponent<Button>(); b && b->interactable) {
+          b->Click();
+          return;
+        }
+  if (GameObject* p = e.Find(pedal); p && p->activeInHierarchy()) return Focus(nullptr);
+  const struct {
+    InputKey key;
+    Vec2 dir;
+  } moves[] = {{InputKey::Left, {-1, 0}}, {InputKey::Right, {1, 0}}, {InputKey::Up, {0, -1}}, {InputKey::Down, {0, 1}}};
+  for (const auto& m : moves)
+    if (in.GetKeyDown(m.key)) return Move(m.dir);
+  if ((in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA)) && focused_) {
+    Ref<Button> pressed = focused_;
+    Focus(nullptr);  // the press may change the screen
+    if (pressed) pressed->Click();
+  }
+}
+
+}  // namespace bb
