@@ -127,8 +127,7 @@ TEST_F(BalloonPop, ReplayAndHomeButtons) {
   EXPECT_TRUE(Baloon_Handler::instance->isBaloon);
   EXPECT_TRUE(h.IsShown("GameOverLine"));
   ASSERT_TRUE(h.Tap("BackButton"));
-  h.Frames(2);
-  EXPECT_EQ(h.engine().ActiveSceneName(), "MiniGames");
+  EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "MiniGames"; }, 2));
 }
 
 TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
@@ -157,20 +156,17 @@ TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
 }
 
 TEST_F(BalloonPop, BackLeadsHome) {
-  // The hub goes to the main page, or to the first screen while there is none.
-  const std::string home = h.engine().SceneIndex("Main_Page") >= 0 ? "Main_Page" : h.engine().SceneName(0);
   const struct {
     const char* scene;
-    std::string expected;
+    const char* expected;
   } cases[] = {{"Balloon_Pop", "MiniGames"}, {"Puzzle_Track", "MiniGames"},
-                 {"Coloring_Selection", "MiniGames"}, {"MiniGames", home}};
+                 {"Coloring_Selection", "MiniGames"}, {"MiniGames", "Main_Page"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     h.Load(c.scene);
     h.Frames(2);
     h.Back();
-    h.Frames(2);
-    EXPECT_EQ(h.engine().ActiveSceneName(), c.expected);
+    EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == c.expected; }, 2)) << h.engine().ActiveSceneName();
   }
 }
 

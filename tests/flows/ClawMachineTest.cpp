@@ -164,8 +164,7 @@ TEST_F(ClawMachine, AMissedDropComesBackUpToTryAgain) {
 TEST_F(ClawMachine, BackLeadsToTheHub) {
   Open();
   h.Back();
-  h.Frames(2);
-  EXPECT_EQ(h.engine().ActiveSceneName(), "MiniGames");
+  EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "MiniGames"; }, 2));
 }
 
 }  // namespace

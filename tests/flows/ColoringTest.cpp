@@ -52,8 +52,7 @@ TEST_F(Coloring, TheLastChoiceWins) {
     EXPECT_EQ(RegionPicture(0), "Colour_" + std::to_string(picture) + "_0");
   }
   h.Back();
-  h.Frames(2);
-  EXPECT_EQ(h.engine().ActiveSceneName(), "Coloring_Selection");
+  EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Coloring_Selection"; }, 2));
 }
 
 TEST_F(Coloring, AnUnknownPictureNumberOpensTheFirst) {

@@ -23,7 +23,7 @@ TEST(MiniGameAutoplay, TourOfEveryGameThenHome) {
   h.Load("MiniGames");
   std::set<std::string> seen;
   int popped = 0, matched = 0, caught = 0;
-  const std::string home = h.engine().SceneIndex("Main_Page") >= 0 ? "Main_Page" : h.engine().SceneName(0);
+  const std::string home = "Main_Page";
   const bool done = h.RunUntil([&] {
     const std::string& s = h.engine().ActiveSceneName();
     seen.insert(s);

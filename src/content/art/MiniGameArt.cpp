@@ -383,10 +383,10 @@ std::vector<Region> RegionsOf(int picture) {
           [](Canvas& c) { c.RoundedPolygon({{440, 320, 20}, {600, 190, 30}, {600, 450, 30}}); },
           [](Canvas& c) { c.Ellipse(280, 320, 220, 150); },
           [](Canvas& c) { c.RoundedPolygon({{200, 190, 20}, {300, 90, 30}, {360, 190, 20}}); },
-          [](Canvas& c) { c.Circle(160, 280, 36); },
+          [](Canvas& c) { c.Circle(160, 280, 46); },
           [](Canvas& c) { c.Ellipse(300, 340, 60, 90); },
-          [](Canvas& c) { c.Circle(90, 120, 34); },
-          [](Canvas& c) { c.Circle(150, 60, 22); },
+          [](Canvas& c) { c.Circle(90, 120, 48); },
+          [](Canvas& c) { c.Circle(175, 50, 38); },
       };
     case 4: {  // a flower in a pot
       std::vector<Region> r;
@@ -417,7 +417,7 @@ std::vector<Region> RegionsOf(int picture) {
           [](Canvas& c) { c.Circle(230, 280, 100); },
           [](Canvas& c) { c.Circle(410, 280, 100); },
           [](Canvas& c) { c.Circle(320, 170, 110); },
-          [](Canvas& c) { c.Circle(330, 50, 36); },
+          [](Canvas& c) { c.Circle(330, 52, 46); },
       };
     default: return {};
   }

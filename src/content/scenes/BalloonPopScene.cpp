@@ -69,7 +69,7 @@ TemplateRef Balloon() {
     body->SetVelocity({rnd.Range(-0.6f, 0.6f), 0.5f});
     body->SetFixedRotation(true);
     auto* c = root.AddComponent<CircleCollider2D>();
-    c->radius = 1.15f;  // generous, for small fingers
+    c->radius = 1.45f;  // a little wider than the balloon: small fingers miss
     c->offset = {0, 0.55f};
     c->bounciness = 0.3f;
     GameObject* marker = root.engine().CreateObject("CoinMarker", &root);

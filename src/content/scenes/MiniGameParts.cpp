@@ -1,15 +1,12 @@
 #include "content/scenes/MiniGameParts.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
-#include "game/save/Keys.h"
-#include "game/save/StoredNumbers.h"
-#include "platform/AudioSource.h"
+#include "game/save/Coin_Update.h"
 #include "platform/Engine.h"
-#include "platform/SettingsStore.h"
 #include "platform/Sprite.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Ui.h"
@@ -26,12 +23,8 @@ GameObject* BuildMiniGameCore(Engine& e, Color sky) {
   auto* c = cam->AddComponent<Camera>();
   c->fieldOfView = 50;
   c->background = sky;
-  GameObject* sm = e.CreateObject("Sound_Manager");
-  sm->AddComponent<AudioSource>();
-  auto* fx = sm->AddComponent<Sound_Effect>();
-  fx->Click_Sound = {"click"};
-  fx->Drag_sound = {"whoosh"};
-  fx->Effect_Sound = {"boing", "pop"};
+  AddClickSounds(e)->Effect_Sound = {"boing", "pop"};
+  AddMenuMusic(e);
   return cam;
 }
 
@@ -45,31 +38,15 @@ void WorldBackdrop(Engine& e, const std::string& sprite, Color tint) {
   s->sortingLayer = "Sky";
 }
 
-void LoadSceneOrFirst(Engine& e, const std::string& scene) {
-  if (e.SceneIndex(scene) < 0) {
-    std::fprintf(stderr, "[minigames] no scene '%s'; going to the first screen\n", scene.c_str());
-    e.LoadScene(0);
-    return;
-  }
-  e.LoadScene(scene);
-}
-
-GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene, const std::string& icon) {
-  Engine* engine = &e;
-  Button* b = ui::PictureButton(e, canvas, "BackButton", icon, At(0, 1, 120, -120, 180, 180), [engine, scene] {
-    if (Sound_Effect::instance) Sound_Effect::instance->Click_SoundPlay();
-    engine->SetTimeScale(1);
-    LoadSceneOrFirst(*engine, scene);
-  });
-  b->gameObject()->AddComponent<BackKeyTo>()->scene = scene;
-  return b->gameObject();
+GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene) {
+  return ScreenBackButton(e, canvas, scene)->gameObject();
 }
 
 Text* WalletBox(Engine& e, GameObject* canvas) {
   GameObject* box = ui::Group(e, canvas, "CoinBox", At(1, 1, -200, -90, 330, 120));
   ui::Picture(e, box, "CoinIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
   Text* t = ui::Label(e, box, "CoinText", "0", At(0, 0.5f, 210, 0, 200, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
-  t->gameObject()->AddComponent<LiveWallet>();
+  t->gameObject()->AddComponent<Coin_Update>()->Coin_Text = t;
   return t;
 }
 
@@ -87,16 +64,6 @@ void CoinFloatUp(GameObject& coin) {
   DoMoveY(coin, coin.position().y + 2.5f, 0.8f).SetEase(Ease::OutQuad);
   if (auto* s = coin.GetComponent<SpriteRenderer>()) DoFade(*s, 0, 0.8f).SetDelay(0.3f);
   coin.engine().Destroy(&coin, 1.2);
-}
-
-void BackKeyTo::Update() {
-  if (!engine().input().BackKeyDown()) return;
-  engine().SetTimeScale(1);
-  LoadSceneOrFirst(engine(), scene);
-}
-
-void LiveWallet::LateUpdate() {
-  if (auto* t = GetComponent<Text>()) t->text = CoinLabel(Prefs().GetInt(keys::Coins, 0));
 }
 
 void PadPointer::Update() {

@@ -1,6 +1,6 @@
 // Pieces every mini-game screen shares: the camera and click-sound object,
-// a sky behind the world, the home/back button with the back key, the wallet
-// box, and a hand pointer steered by the arrow keys or a game pad.
+// a sky behind the world, the back button, the wallet box, and a hand
+// pointer steered by the arrow keys or a game pad.
 #pragma once
 
 #include <string>
@@ -13,35 +13,19 @@ namespace bb {
 class Text;
 class PadPointer;
 
-// Camera looking at a 25 x 14 world view round the origin, plus "Sound_Manager".
+// Camera looking at a 25 x 14 world view round the origin, "Sound_Manager" and the menu music.
 GameObject* BuildMiniGameCore(Engine& e, Color sky);
 // A picture filling the view behind everything.
 void WorldBackdrop(Engine& e, const std::string& sprite, Color tint = Color::White());
-// The home/back button (top left) leading to `scene`; the back key does the same.
-GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene, const std::string& icon = "Icon_Back");
-// The coin icon and the live wallet, top right.
+// The back button (top left) leading to `scene`; the back key does the same.
+GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene);
+// The coin icon and the wallet label (Coin_Update), top right.
 Text* WalletBox(Engine& e, GameObject* canvas);
 
 // The hand pointer of the arrow keys and pads, on a canvas above everything.
 PadPointer* AddPadPointer(Engine& e);
 // A coin that floats up from where it is and fades (a coin won).
 void CoinFloatUp(GameObject& coin);
-
-// Loads a scene by name, or the first scene when that name is not registered.
-void LoadSceneOrFirst(Engine& e, const std::string& scene);
-
-// The back key (Escape) leaves for `scene`.
-class BackKeyTo : public Component {
- public:
-  std::string scene;
-  void Update() override;
-};
-
-// Keeps its label on the wallet's value ("Coins") as coins come and go.
-class LiveWallet : public Component {
- public:
-  void LateUpdate() override;
-};
 
 // A hand on screen that the arrow keys (or a pad's stick) move; Space or
 // Enter puts the finger down where it points and lifting the key lifts it,

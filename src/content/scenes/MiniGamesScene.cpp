@@ -41,7 +41,7 @@ void BuildMiniGames(Engine& e) {
     bob->amount = 8;
     bob->speed = 0.4f + 0.07f * static_cast<float>(slot);
   }
-  BackButton(e, canvas, "Main_Page", "Icon_Home");
+  BackButton(e, canvas, "Main_Page");
   WalletBox(e, canvas);
   AddPadPointer(e);
 }

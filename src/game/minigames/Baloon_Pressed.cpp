@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/minigames/Baloon_Handler.h"
+#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/AudioSource.h"
@@ -42,6 +43,7 @@ void Baloon_Pressed::Pressed() {
   if (coinObject && coinObject->activeSelf()) {
     if (h) h->EarnCoin += 1;
     Prefs().SetInt(keys::Coins, AddToWallet(Prefs().GetInt(keys::Coins, 0), 1));
+    if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
     engine().Instantiate(coinPart, self->position(), self->rotationZ());
     if (h) h->CoinPlayMethod();
   }

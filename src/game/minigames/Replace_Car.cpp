@@ -1,6 +1,8 @@
 #include "game/minigames/Replace_Car.h"
 
+#include "game/app/Back_ToMainPage.h"
 #include "game/minigames/Puzzle_Controller.h"
+#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/AudioSource.h"
@@ -68,14 +70,19 @@ void Replace_Car::OnTriggerExit(Collider2D& other) {
   pc->heartCount += 1;
   pc->StarCount -= 1;
   SetShown(pc->Heart[static_cast<std::size_t>(pc->heartCount - 1)], false);
-  if (pc->heartCount == 3) SetShown(pc->Gameover, true);
+  if (pc->heartCount == 3) {
+    if (Back_ToMainPage::instance) Back_ToMainPage::instance->OnDisableBtn();
+    SetShown(pc->Gameover, true);
+  }
 }
 
 void Replace_Car::Oncomplete() {
   Puzzle_Controller* pc = Puzzle_Controller::instance.get();
   if (!pc) return;
+  if (Back_ToMainPage::instance) Back_ToMainPage::instance->OnDisableBtn();
   SetShown(pc->levelComplete, true);
   Prefs().SetInt(keys::Coins, AddToWallet(Prefs().GetInt(keys::Coins, 0), 10));
+  if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
   pc->OnStarLoad();
 }
 
