@@ -34,7 +34,10 @@ using PictureSource = std::function<Picture(const std::string&)>;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
 // An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
-constexpr std::chrono::milliseconds kRedrawAtLeastEvery{1000};
+constexpr std::chrono::milliseconds kRedrawAtLeastEvery{5000};
+// A change in a small part of the screen only (a pulsing button) is shown at
+// most 30 times a second: every frame drawn costs the whole window.
+constexpr std::chrono::microseconds kSmallChangeEvery{30000};
 
 using Clock = std::chrono::steady_clock;
 
@@ -207,7 +210,9 @@ class WindowedRun {
     engine_.Frame(elapsed, [&] {
       const bool shot = ShotDue(engine_, options_, shotTaken_);
       if (shot || f12_) scene_.Invalidate();  // a skipped frame leaves nothing to read back
-      drew = scene_.DrawIfChanged(engine_);
+      const FrameChange change = scene_.Prepare(engine_);
+      drew = change == FrameChange::Large || (change == FrameChange::Small && now - lastShown_ >= kSmallChangeEvery);
+      if (drew) scene_.DrawPrepared();
       if (shot) {
         shotTaken_ = true;
         SaveShot(options_.screenshotPath, scene_.Screenshot());

@@ -13,6 +13,12 @@ constexpr float kMaxCoord = 1.0e6f;  // window pixels; keeps the rasteriser's in
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+bool Opaque(const Picture& p) {
+  for (std::uint32_t px : p.pixels)
+    if ((px >> 24) != 0xFFu) return false;
+  return true;
+}
+
 bool ValidPicture(const Picture& p) {
   return !p.Empty() && p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
@@ -51,8 +57,7 @@ struct QuadFrame {
 void DrawFill(Renderer::Impl& m, int texture, Vec2 center, Vec2 size, float rotationDeg, UvRect uv, Color tint,
               FillMethod method, int origin, float amount) {
   if (!(amount > 0) || !Finite(center) || !Finite(size) || !std::isfinite(rotationDeg)) return;
-  SDL_Texture* tex = nullptr;
-  if (texture >= 0 && !(tex = m.Texture(texture))) return;
+  if (texture >= 0 && !m.Texture(texture)) return;
   amount = std::min(amount, 1.0f);
   const QuadFrame f(center, size, rotationDeg, uv);
   const SDL_Color color = ToSdlColor(tint);
@@ -93,7 +98,7 @@ void DrawFill(Renderer::Impl& m, int texture, Vec2 center, Vec2 size, float rota
       prev = p;
     }
   }
-  m.Submit(tex);
+  m.Submit(texture);
 }
 
 }  // namespace
@@ -144,7 +149,29 @@ SDL_Vertex Renderer::Impl::ToSdl(Vec2 p, SDL_Color color, Vec2 uv) const {
   return {{offset.x + p.x * scale, offset.y + p.y * scale}, color, {uv.x, uv.y}};
 }
 
-void Renderer::Impl::Submit(SDL_Texture* texture) {
+void Renderer::Impl::Submit(int id) {
+  if (clipEmpty) {
+    scratch.clear();
+    return;
+  }
+  SDL_Texture* texture = id >= 0 ? Texture(id) : nullptr;
+  if (id >= 0 && !texture) {
+    scratch.clear();
+    return;
+  }
+  bool solid = id < 0 || opaque[static_cast<std::size_t>(id)];
+  for (std::size_t i = 0; solid && i < scratch.size(); ++i) solid = scratch[i].color.a == 255;
+  const SDL_BlendMode mode = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (texture) {
+    SDL_BlendMode& current = textureBlend[static_cast<std::size_t>(id)];
+    if (current != mode && SDL_SetTextureBlendMode(texture, mode) == 0) current = mode;
+  } else if (drawBlend != mode && SDL_SetRenderDrawBlendMode(renderer, mode) == 0) {
+    drawBlend = mode;
+  }
+  Draw(texture);
+}
+
+void Renderer::Impl::Draw(SDL_Texture* texture) {
   if (clipEmpty) {
     scratch.clear();
     return;
@@ -236,8 +263,11 @@ int Renderer::AddTexture(const Picture& picture) {
   else
     std::fprintf(stderr, "[render] bad picture %dx%d with %zu pixels: using a clear one\n", picture.width,
                  picture.height, picture.pixels.size());
+  const bool opaque = t && Opaque(picture);
   if (!t) t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}});
   impl_->textures.push_back(t);
+  impl_->opaque.push_back(opaque);
+  impl_->textureBlend.push_back(SDL_BLENDMODE_BLEND);
   ++impl_->textureGeneration;
   return static_cast<int>(impl_->textures.size() - 1);
 }
@@ -252,14 +282,18 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
   }
   int w = 0, h = 0;
   SDL_QueryTexture(old, nullptr, nullptr, &w, &h);
+  const auto index = static_cast<std::size_t>(id);
   if (w == picture.width && h == picture.height) {
     SDL_UpdateTexture(old, nullptr, picture.pixels.data(), picture.width * 4);
+    impl_->opaque[index] = Opaque(picture);
     ++impl_->textureGeneration;
     return;
   }
   if (SDL_Texture* fresh = MakeTexture(impl_->renderer, picture)) {
     SDL_DestroyTexture(old);
-    impl_->textures[static_cast<std::size_t>(id)] = fresh;
+    impl_->textures[index] = fresh;
+    impl_->opaque[index] = Opaque(picture);
+    impl_->textureBlend[index] = SDL_BLENDMODE_BLEND;
     ++impl_->textureGeneration;
   }
 }
@@ -273,6 +307,10 @@ Vec2 Renderer::TextureSize(int id) const {
 
 int Renderer::TextureCount() const { return static_cast<int>(impl_->textures.size()); }
 
+bool Renderer::TextureOpaque(int id) const {
+  return id >= 0 && static_cast<std::size_t>(id) < impl_->opaque.size() && impl_->opaque[static_cast<std::size_t>(id)];
+}
+
 std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGeneration; }
 
 void Renderer::BeginFrame(Color clear) {
@@ -280,14 +318,20 @@ void Renderer::BeginFrame(Color clear) {
   m.UpdateLayout();
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.clipEmpty = false;
-  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m.renderer);
+  // One clear of the whole window in the layout's colour (cheap: renderers
+  // clear without drawing), then black bars only where the proportions leave them.
   const SDL_Color c = ToSdlColor(clear);
-  const SDL_Rect area = m.LayoutPixels();
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(m.renderer, &area);
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderClear(m.renderer);
+  const SDL_Rect area = m.LayoutPixels();
+  const SDL_Rect bars[2] = {area.w < m.outputW ? SDL_Rect{0, 0, area.x, m.outputH} : SDL_Rect{0, 0, m.outputW, area.y},
+                            area.w < m.outputW ? SDL_Rect{area.x + area.w, 0, m.outputW - area.x - area.w, m.outputH}
+                                               : SDL_Rect{0, area.y + area.h, m.outputW, m.outputH - area.y - area.h}};
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m.renderer, &bar);
+  m.drawBlend = SDL_BLENDMODE_NONE;
   SDL_RenderSetClipRect(m.renderer, &area);
 }
 
@@ -317,8 +361,7 @@ void Renderer::DrawTriangles(const std::vector<Vertex>& vertices, int texture) {
 
 void Renderer::DrawTriangles(const Vertex* vertices, std::size_t count, int texture) {
   Impl& m = *impl_;
-  SDL_Texture* tex = nullptr;
-  if (texture >= 0 && !(tex = m.Texture(texture))) return;
+  if (texture >= 0 && !m.Texture(texture)) return;
   if (count % 3 != 0 && !m.badTrianglesLogged) {
     std::fprintf(stderr, "[render] %zu vertices is not whole triangles: dropped the rest\n", count);
     m.badTrianglesLogged = true;
@@ -327,7 +370,7 @@ void Renderer::DrawTriangles(const Vertex* vertices, std::size_t count, int text
   m.scratch.clear();
   for (std::size_t i = 0; i < n; ++i)
     m.scratch.push_back(m.ToSdl(vertices[i].pos, ToSdlColor(vertices[i].color), vertices[i].uv));
-  m.Submit(tex);
+  m.Submit(texture);
 }
 
 void Renderer::SetClip(std::optional<ScreenRect> layoutRect) {

@@ -77,11 +77,14 @@ class Renderer {
   void UpdateTexture(int id, const Picture& picture);
   Vec2 TextureSize(int id) const;
   int TextureCount() const;
+  // True if every pixel of the texture is opaque (drawn without blending
+  // when its tint is opaque too).
+  bool TextureOpaque(int id) const;
   // Changes whenever any texture's pixels are set.
   std::uint64_t TextureGeneration() const;
 
-  // Frame: clears the bars to black and the layout area to `clear`,
-  // and resets the clip to the layout area.
+  // Frame: clears the layout area to `clear` and the bars to black, and
+  // resets the clip to the layout area.
   void BeginFrame(Color clear);
   void EndFrame();  // presents (no-op offscreen)
 

@@ -41,6 +41,12 @@ struct Renderer::Impl {
   Vec2 offset;
 
   std::vector<SDL_Texture*> textures;
+  // Per texture: every pixel opaque, and the blend mode it is set to now.
+  // Opaque pictures with an opaque tint are drawn without blending, which
+  // spares the rasteriser a read of every pixel underneath.
+  std::vector<bool> opaque;
+  std::vector<SDL_BlendMode> textureBlend;
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;  // plain-colour shapes
   std::uint64_t textureGeneration = 0;
   std::vector<SDL_Vertex> scratch;
 
@@ -71,8 +77,11 @@ struct Renderer::Impl {
   SDL_Rect LayoutPixels() const;  // the layout area, whole window pixels
   SDL_Texture* Texture(int id);
   SDL_Vertex ToSdl(Vec2 layoutPos, SDL_Color color, Vec2 uv) const;
-  // Draws `scratch` (window pixels), dropping triangles with bad coordinates.
-  void Submit(SDL_Texture* texture);
+  // Draws `scratch` (window pixels) with picture texture `id` (-1: plain
+  // colour), blended only where something shows through.
+  void Submit(int id);
+  // Draws `scratch` with any texture as it is set, dropping triangles with bad coordinates.
+  void Draw(SDL_Texture* texture);
   void ClearTextCache();
 };
 

@@ -134,7 +134,7 @@ void Renderer::DrawText(std::string_view utf8, float pixelSize, Vec2 anchorPos, 
                               SDL_Vertex{{x1, y1}, tint, {1, 1}}, SDL_Vertex{{x0, y0}, tint, {0, 0}},
                               SDL_Vertex{{x1, y1}, tint, {1, 1}}, SDL_Vertex{{x0, y1}, tint, {0, 1}}})
     m.scratch.push_back(v);
-  m.Submit(label->texture);
+  m.Draw(label->texture);
 }
 
 Vec2 Renderer::MeasureText(std::string_view utf8, float pixelSize, float outlinePx) {

@@ -2,10 +2,8 @@
 // projected through the perspective camera and drawn in sorting order.
 #include "platform/SceneRenderer.h"
 
-#include "platform/Compat.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -91,26 +89,22 @@ void WrapSpans(float tiling, float offset, std::vector<Span>& out) {
   }
 }
 
-// Hashes the words of a frame's commands (a multiply-xorshift mix per word).
-class FrameHasher {
- public:
-  void Add(std::uint64_t v) {
-    h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
-    h_ ^= h_ >> 31;
-  }
-  void Add(float v) { Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v))); }
-  void Add(Vec2 v) {
-    Add(static_cast<std::uint64_t>(BitCast<std::uint32_t>(v.x)) << 32 | BitCast<std::uint32_t>(v.y));
-  }
-  void Add(Color c) { Add(Vec2{c.r, c.g}), Add(Vec2{c.b, c.a}); }
-  void Add(const char* data, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) Add(static_cast<std::uint64_t>(static_cast<unsigned char>(data[i])));
-  }
-  std::uint64_t Value() const { return h_; }
+// Differences below these do not show: an eighth of a window pixel, a
+// hundredth of a degree, half a step of an 8-bit colour channel.
+constexpr float kPixelTolerance = 0.125f;
+constexpr float kDegreeTolerance = 0.01f;
+constexpr float kColorTolerance = 0.5f / 255.0f;
+constexpr float kUvTolerance = 1.0f / 8192.0f;
+constexpr float kAmountTolerance = 1.0f / 1024.0f;
+// A change within this share of the screen counts as small.
+constexpr float kSmallChangeShare = 0.125f;
 
- private:
-  std::uint64_t h_ = 0xCBF29CE484222325ull;
-};
+bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+bool Near(Vec2 a, Vec2 b, float tolerance) { return Near(a.x, b.x, tolerance) && Near(a.y, b.y, tolerance); }
+bool Near(Color a, Color b) {
+  return Near(a.r, b.r, kColorTolerance) && Near(a.g, b.g, kColorTolerance) && Near(a.b, b.b, kColorTolerance) &&
+         Near(a.a, b.a, kColorTolerance);
+}
 
 }  // namespace
 
@@ -152,50 +146,118 @@ int SceneRenderer::DotTexture() {
 }
 
 void SceneRenderer::Draw(Engine& engine) {
-  drawnHash_ = Build(engine);
+  Build(engine);
   Replay();
+  std::swap(frame_, drawn_);
 }
 
 bool SceneRenderer::DrawIfChanged(Engine& engine) {
-  const std::uint64_t hash = Build(engine);
-  if (drawnHash_ == hash) return false;
-  drawnHash_ = hash;
-  Replay();
+  if (Prepare(engine) == FrameChange::None) return false;
+  DrawPrepared();
   return true;
 }
 
-std::uint64_t SceneRenderer::Build(Engine& engine) {
+FrameChange SceneRenderer::Prepare(Engine& engine) {
+  Build(engine);
+  return Compare();
+}
+
+void SceneRenderer::DrawPrepared() {
+  Replay();
+  std::swap(frame_, drawn_);
+}
+
+FrameChange SceneRenderer::Compare() const {
+  const Frame& a = frame_;
+  const Frame& b = drawn_;
+  if (!b.valid || !(a.window == b.window) || a.scale != b.scale || a.textureGeneration != b.textureGeneration ||
+      !Near(a.clear, b.clear) || a.commands.size() != b.commands.size() || a.vertices.size() != b.vertices.size() ||
+      a.text != b.text)
+    return FrameChange::Large;
+  const float px = kPixelTolerance / std::max(a.scale, 1e-3f);  // layout pixels
+  // How much of the screen the differences cover: the sum, over what changed,
+  // of the rectangle holding both its old and its new place.
+  float area = 0;
+  bool changed = false;
+  struct Box {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    void Add(Vec2 p, Vec2 half) {
+      x0 = std::min(x0, p.x - half.x), y0 = std::min(y0, p.y - half.y);
+      x1 = std::max(x1, p.x + half.x), y1 = std::max(y1, p.y + half.y);
+    }
+    float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+  };
+  auto halfExtent = [](const Command& c) {
+    const Vec2 half{0.5f * std::fabs(c.size.x), 0.5f * std::fabs(c.size.y)};
+    if (std::fabs(std::remainder(c.rotation, 180.0f)) < 1e-3f) return half;
+    const float r = half.x + half.y;  // bounds the rectangle at any turn
+    return Vec2{r, r};
+  };
+  for (std::size_t i = 0; i < a.commands.size(); ++i) {
+    const Command& x = a.commands[i];
+    const Command& y = b.commands[i];
+    if (x.kind != y.kind || x.texture != y.texture || x.first != y.first || x.count != y.count)
+      return FrameChange::Large;
+    const bool same = x.flip == y.flip && x.method == y.method && x.origin == y.origin && x.align == y.align &&
+                      Near(x.center, y.center, px) && Near(x.size, y.size, px) &&
+                      Near(x.rotation, y.rotation, kDegreeTolerance) && Near(x.color, y.color) &&
+                      Near(x.amount, y.amount, kAmountTolerance) && Near(x.pixelSize, y.pixelSize, px) &&
+                      Near(x.outlinePx, y.outlinePx, px) && Near(x.outline, y.outline);
+    if (same) continue;
+    if (x.kind == Command::Label) return FrameChange::Large;  // its extent is the text's
+    changed = true;
+    if (x.kind != Command::Triangles) {
+      Box box;
+      box.Add(x.center, halfExtent(x));
+      box.Add(y.center, halfExtent(y));
+      area += box.Area();
+    }
+  }
+  for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+    const Vertex& x = a.vertices[i];
+    const Vertex& y = b.vertices[i];
+    if (Near(x.pos, y.pos, px) && Near(x.color, y.color) && Near(x.uv, y.uv, kUvTolerance)) continue;
+    // The whole triangle the vertex belongs to, once.
+    changed = true;
+    const std::size_t t = i - i % 3;
+    Box box;
+    for (std::size_t k = t; k < t + 3 && k < a.vertices.size(); ++k) {
+      box.Add(a.vertices[k].pos, {});
+      box.Add(b.vertices[k].pos, {});
+    }
+    area += box.Area();
+    i = t + 2;
+  }
+  if (!changed) return FrameChange::None;
+  return area <= kSmallChangeShare * kLayoutWidth * kLayoutHeight ? FrameChange::Small : FrameChange::Large;
+}
+
+void SceneRenderer::Build(Engine& engine) {
   commands_.clear();
   vertices_.clear();
   text_.clear();
+  frame_.valid = true;
+  frame_.window = renderer_.WindowSize();
+  frame_.scale = renderer_.LayoutScale();
   Camera* camera = MainCamera(engine);
-  clear_ = camera ? camera->background : kNoCameraBackground;
+  frame_.clear = camera ? camera->background : kNoCameraBackground;
   if (camera) DrawWorld(engine, *camera);
   const UiMapping screen{{0, kLayoutHeight}, {1, 0}, {0, -1}, 1, 0};  // canvas units are layout pixels, y up
   for (Canvas* canvas : ScreenCanvases(engine)) DrawCanvas(*canvas, screen);
-
-  // The same commands give the same picture on the same window and textures.
-  FrameHasher h;
-  h.Add(clear_);
-  h.Add(renderer_.WindowSize());
-  h.Add(renderer_.LayoutScale());
-  h.Add(renderer_.TextureGeneration());
-  for (const Command& c : commands_) {
-    h.Add(static_cast<std::uint64_t>(c.kind) << 32 | static_cast<std::uint32_t>(c.texture));
-    h.Add(c.center), h.Add(c.size), h.Add(c.rotation), h.Add(c.color);
-    h.Add(static_cast<std::uint64_t>(c.flip) << 48 | static_cast<std::uint64_t>(c.method) << 40 |
-          static_cast<std::uint64_t>(c.align) << 32 | static_cast<std::uint32_t>(c.origin));
-    h.Add(c.amount), h.Add(c.pixelSize), h.Add(c.outlinePx), h.Add(c.outline);
-    h.Add(static_cast<std::uint64_t>(c.count));
-  }
-  for (const Vertex& v : vertices_) h.Add(v.pos), h.Add(v.color), h.Add(v.uv);
-  h.Add(text_.data(), text_.size());
-  return h.Value();
+  frame_.textureGeneration = renderer_.TextureGeneration();  // after the pictures first drawn in this frame
 }
 
 void SceneRenderer::Replay() {
-  renderer_.BeginFrame(clear_);
-  for (const Command& c : commands_) {
+  renderer_.BeginFrame(frame_.clear);
+  // Layers wholly covered by a later opaque one are skipped.
+  std::size_t first = 0;
+  for (std::size_t i = commands_.size(); i-- > 0;)
+    if (commands_[i].hidesBelow) {
+      first = i;
+      break;
+    }
+  for (std::size_t i = first; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
     switch (c.kind) {
       case Command::Quad: renderer_.DrawQuad(c.texture, c.center, c.size, c.rotation, c.color, c.flip); break;
       case Command::Filled:
@@ -208,6 +270,18 @@ void SceneRenderer::Replay() {
         break;
     }
   }
+}
+
+void SceneRenderer::NoteCover(Vec2 center, Vec2 size, float rotation, Color color) {
+  if (commands_.empty()) return;
+  Command& c = commands_.back();
+  const bool opaque = (c.texture < 0 || renderer_.TextureOpaque(c.texture)) && color.a >= 254.5f / 255.0f;
+  const bool upright = std::fabs(std::remainder(rotation, 180.0f)) < 1e-3f;
+  const Vec2 half = size * 0.5f;
+  // A window pixel of slack: the edges of a covering picture may fall between pixels.
+  const float slack = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
+  c.hidesBelow = opaque && upright && center.x - half.x <= -slack && center.y - half.y <= -slack &&
+                 center.x + half.x >= kLayoutWidth + slack && center.y + half.y >= kLayoutHeight + slack;
 }
 
 void SceneRenderer::AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip) {
@@ -303,6 +377,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
   const bool tiled = sprite.tiling != Vec2{1, 1} || sprite.uvOffset != Vec2{0, 0};
   if (!tiled || texture < 0) {
     AddQuad(texture, center, size, rotation, sprite.color, flip);
+    NoteCover(center, size, rotation, sprite.color);
     return;
   }
   std::vector<Span> across, down;
@@ -331,6 +406,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
       for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
     }
   AddTriangles(scratch_, texture);
+  NoteCover(center, size, rotation, sprite.color);
 }
 
 void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& camera) {

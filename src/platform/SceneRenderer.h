@@ -1,8 +1,9 @@
 // Draws a frame of the scene through the Renderer: the camera's background,
 // the world (sprites, terrain, particles, world canvases) through the
 // perspective camera in sorting order, then the screen canvases on top.
-// A frame is first built as a list of drawing commands and hashed, so a
-// window can skip a frame whose picture would not change.
+// A frame is first built as a list of drawing commands and compared with
+// the last one drawn, so a window can skip a frame whose picture would not
+// visibly change (nothing moved by as much as an eighth of a window pixel).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,13 @@ class TerrainRenderer;
 // Sky blue, used when the scene has no camera.
 constexpr Color kNoCameraBackground = Color::Hex(0x8fd3ff);
 
+// How a frame differs from the last one drawn.
+enum class FrameChange {
+  None,   // looks the same
+  Small,  // only within a small part of the screen (a pulsing button, a blinking hint)
+  Large,
+};
+
 class SceneRenderer {
  public:
   using PictureSource = std::function<Picture(const std::string&)>;
@@ -41,9 +49,12 @@ class SceneRenderer {
   // Builds the frame and draws it only if its picture differs from the last
   // one drawn, or after Invalidate; true if it drew (then present it).
   bool DrawIfChanged(Engine& engine);
+  // The same in two steps, so the caller can choose not to draw a small change yet.
+  FrameChange Prepare(Engine& engine);
+  void DrawPrepared();
   // The next DrawIfChanged draws even an unchanged frame (after a resize or
   // an expose, or before a screenshot: a skipped frame leaves no picture to read).
-  void Invalidate() { drawnHash_.reset(); }
+  void Invalidate() { drawn_.valid = false; }
   // The pixels of the last frame drawn (window pixels, bars included).
   Picture Screenshot() { return renderer_.ReadPixels(); }
 
@@ -84,10 +95,25 @@ class SceneRenderer {
     Color outline;
     TextAlign align = TextAlign::Center;
     std::size_t first = 0, count = 0;  // Triangles: range of vertices_; Label: range of text_
+    bool hidesBelow = false;  // opaque over the whole layout area: what came before is not drawn
   };
 
-  // Fills the command list for the frame and returns its hash.
-  std::uint64_t Build(Engine& engine);
+  // What one frame draws.
+  struct Frame {
+    Color clear;
+    Vec2 window;
+    float scale = 1;
+    std::uint64_t textureGeneration = 0;
+    std::vector<Command> commands;
+    std::vector<Vertex> vertices;
+    std::string text;
+    bool valid = false;
+  };
+
+  // Fills `frame_` for the current state of the scene.
+  void Build(Engine& engine);
+  // How `frame_` differs from `drawn_`.
+  FrameChange Compare() const;
   void Replay();
   void AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip = false);
   void AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method, int origin,
@@ -96,6 +122,9 @@ class SceneRenderer {
   void AddText(const std::string& text, float pixelSize, Vec2 anchor, TextAlign align, Color color,
                float outlinePx, Color outline);
 
+  // Marks the last command as hiding everything before it when it is an
+  // opaque upright rectangle covering the layout area.
+  void NoteCover(Vec2 center, Vec2 size, float rotation, Color color);
   void DrawWorld(Engine& engine, const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
   void DrawTerrain(const TerrainRenderer& terrain, const Camera& camera);
@@ -114,11 +143,11 @@ class SceneRenderer {
   int dotTexture_ = -2;  // -2: not made yet
   std::vector<Vertex> scratch_;
 
-  Color clear_;
-  std::vector<Command> commands_;
-  std::vector<Vertex> vertices_;
-  std::string text_;
-  std::optional<std::uint64_t> drawnHash_;  // of the last frame drawn; empty: draw the next one
+  Frame frame_;  // being built
+  Frame drawn_;  // the last one drawn; not valid: draw the next one
+  std::vector<Command>& commands_ = frame_.commands;
+  std::vector<Vertex>& vertices_ = frame_.vertices;
+  std::string& text_ = frame_.text;
 };
 
 }  // namespace bb

@@ -81,11 +81,13 @@ void SceneRenderer::DrawElement(GameObject& object, bool root, const UiMapping& 
       }
       Vec2 drawSize = layoutSize;
       if (image->preserveAspect && texture >= 0) drawSize = FitAspect(layoutSize, renderer_.TextureSize(texture));
-      if (image->type == ImageType::Filled)
+      if (image->type == ImageType::Filled) {
         AddFilled(texture, toLayout(center), drawSize, rotation, color, image->fillMethod, image->fillOrigin,
                   Clamp01(image->fillAmount));
-      else
+      } else {
         AddQuad(texture, toLayout(center), drawSize, rotation, color);
+        NoteCover(toLayout(center), drawSize, rotation, color);
+      }
     } else if (auto* text = dynamic_cast<Text*>(graphic)) {
       if (text->text.empty()) continue;
       const float scale = std::fabs(frame.scale.y) * state.scale * m.textScale;

@@ -46,6 +46,12 @@ Picture TestPicture(const std::string& name) {
       }
     return p;
   }
+  if (name == "holed") {  // red with a see-through middle
+    Picture p = Solid(kRed, 16, 16);
+    for (int y = 4; y < 12; ++y)
+      for (int x = 4; x < 12; ++x) p.pixels[static_cast<std::size_t>(y * 16 + x)] = 0x00000000u;
+    return p;
+  }
   if (name == "halves") {
     Picture p = Solid(kRed, 16, 8);
     for (int y = 0; y < 8; ++y)
@@ -472,6 +478,78 @@ TEST_F(SceneFixture, UnchangedFramesAreSkippedAndAnyChangeDraws) {
   shot = scene->Screenshot();
   EXPECT_TRUE(Near(AtLayout({1040, 600}), kBlue));
   EXPECT_TRUE(Near(AtWorld({3, 0, 0}), kGreen));
+
+  // Changes too small to see (a hundredth of a layout pixel, a turn of zero
+  // to minus zero) leave the picture as it is; they add up until they show.
+  auto* place = image->GetComponent<RectTransform>();
+  place->anchoredPosition.x += 0.01f;
+  sprite->gameObject()->localEulerAngles.z = 0;
+  scene->DrawIfChanged(engine);
+  sprite->gameObject()->localEulerAngles.z = -0.0f;
+  EXPECT_FALSE(scene->DrawIfChanged(engine));
+  for (int i = 0; i < 5; ++i) {
+    place->anchoredPosition.x += 0.01f;
+    EXPECT_FALSE(scene->DrawIfChanged(engine));
+  }
+  place->anchoredPosition.x += 0.2f;  // a quarter of a window pixel since the last drawn frame
+  EXPECT_TRUE(scene->DrawIfChanged(engine));
+}
+
+TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
+  GameObject* canvas = AddCanvas();
+  Image* button = AddImage(canvas, {960, 800}, {300, 300}, kGreen);
+  Image* bar = AddImage(canvas, {960, 200}, {800, 50}, kBlue);
+  SpriteRenderer* sprite = AddSprite("red", {0, 0, 0});
+  scene->Draw(engine);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    FrameChange expected;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, FrameChange::None},
+      {"a pulsing button", [&] { button->GetComponent<RectTransform>()->sizeDelta = {310, 310}; }, FrameChange::Small},
+      {"the button and a filling bar", [&] {
+         button->color = kBlue;
+         bar->GetComponent<RectTransform>()->sizeDelta.x = 820;
+       }, FrameChange::Small},
+      {"the button across the screen", [&] { button->GetComponent<RectTransform>()->anchoredPosition.x += 900; },
+       FrameChange::Large},
+      {"the world turned", [&] { sprite->gameObject()->localEulerAngles.z = 30; }, FrameChange::Small},
+      {"the camera moved", [&] { camera->gameObject()->localPosition.x += 0.5f; }, FrameChange::Small},
+      {"the background", [&] { camera->background = kGrey; }, FrameChange::Large},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(scene->Prepare(engine), c.expected);
+    scene->DrawPrepared();
+  }
+}
+
+TEST_F(SceneFixture, AFullScreenPictureHidesWhatLiesBelowOnlyWhereItIsOpaque) {
+  AddSprite("blue", {0, 0, 0})->size = {4, 4};  // in the middle of the screen
+  GameObject* canvas = AddCanvas();
+  Image* cover = AddImage(canvas, {960, 540}, {1920, 1080}, Color::White());
+  cover->preserveAspect = false;
+  struct Case {
+    const char* picture;
+    float alpha;
+    Color middle;  // what shows at the centre of the screen
+  };
+  const Case cases[] = {
+      {"red", 1, kRed},
+      {"red", 0.5f, Color::Hex(0x800080)},
+      {"holed", 1, kBlue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    cover->sprite = c.picture;
+    cover->color.a = c.alpha;
+    Draw();
+    EXPECT_TRUE(Near(AtLayout({960, 540}), c.middle, 12));
+    EXPECT_TRUE(Near(AtLayout({40, 40}), c.alpha < 1 ? Color::Hex(0x901820) : kRed, 12));
+  }
 }
 
 }  // namespace
