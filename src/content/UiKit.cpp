@@ -1,5 +1,7 @@
 #include "content/UiKit.h"
 
+#include "platform/TweenShortcuts.h"
+
 namespace bb::ui {
 
 namespace {
@@ -89,6 +91,20 @@ bb::Slider* Bar(Engine& e, GameObject* parent, const std::string& name, Place pl
   auto* s = o->AddComponent<bb::Slider>();
   s->fill = fillImage;
   return s;
+}
+
+GameObject* PopupPanel(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
+  GameObject* root = Fill(e, canvas, name, Color{0.05f, 0.08f, 0.15f, 0.55f});
+  Image* panel = Picture(e, root, name + "_Panel", "Panel", {{0.5f, 0.5f}, {0, 0}, size});
+  panel->preserveAspect = false;
+  panel->type = ImageType::Sliced;
+  auto* pop = panel->gameObject()->AddComponent<TweenAnimation>();
+  pop->kind = PreparedTween::Scale;
+  pop->from = {0.6f, 0.6f, 1};
+  pop->to = {1, 1, 1};
+  pop->duration = 0.35f;
+  pop->ease = Ease::OutBack;
+  return root;
 }
 
 }  // namespace bb::ui

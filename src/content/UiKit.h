@@ -35,6 +35,11 @@ PointerEvents* HoldButton(Engine& e, GameObject* parent, const std::string& name
 bb::Slider* Bar(Engine& e, GameObject* parent, const std::string& name, Place place, const std::string& back = "Bar_Back",
                 const std::string& fill = "Bar_Fill");
 
+// A pop-up: a dim backdrop over the whole canvas (catching taps) and a
+// framed panel of `size` in the middle that pops in when shown. Returns the
+// backdrop; the panel is its child named name + "_Panel".
+GameObject* PopupPanel(Engine& e, GameObject* canvas, const std::string& name, Vec2 size);
+
 // A place anchored at one of the screen's corners or edges.
 inline Place At(float ax, float ay, float x, float y, float w, float h) { return {{ax, ay}, {x, y}, {w, h}}; }
 

@@ -1,9 +1,12 @@
 // A local stand-in for an advertising service: no network. It records every
-// request so tests can look at them, and "plays" a rewarded advert by waiting
-// a moment of real time before granting the reward.
+// request so tests can look at them. An "advert" is a card the game draws
+// itself: its close button comes after the watch time, and a rewarded
+// advert's reward is granted once its card has been closed. Where no card is
+// drawn (tests, bare engines) the reward comes when the watch time is over.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,20 +17,41 @@ struct AdRequest {
   std::string placement;  // or the link for OpenLink
 };
 
+// The advert card on screen.
+struct AdCard {
+  bool rewarded = false;
+  std::string placement;
+  double shownAt = 0;  // real seconds
+};
+
 class LocalAdService {
  public:
   // Whether the device counts as online (rewarded adverts need it).
   bool online = true;
-  // Real seconds a rewarded advert takes to watch.
-  double watchSeconds = 1.5;
+  // Real seconds an advert takes to watch; its card can be closed after that.
+  double watchSeconds = 5;
+  // Whether the game draws advert cards (set by the card on screen).
+  bool drawsCards = false;
+  // The grown-up switch: no advert cards at all; rewarded offers pay at once.
+  bool cardsOff = false;
+  // No interstitial card this early in a run (none on launch), nor sooner
+  // than this after the last card.
+  double quietStartSeconds = 90;
+  double interstitialGapSeconds = 180;
 
-  void Interstitial(const std::string& placement) { requests_.push_back({AdRequest::Interstitial, placement}); }
-  // The reward is granted once, by Tick, after the watch time; offline, never.
+  void Interstitial(const std::string& placement, double nowRealSeconds = 0);
+  // The reward is granted once, by Tick, after the watch time (and after the
+  // card has been closed); offline, never.
   void Rewarded(const std::string& placement, std::function<void()> reward, double nowRealSeconds);
   void Banner(bool show);
   void Link(const std::string& url) { requests_.push_back({AdRequest::OpenLink, url}); }
   // Grants rewards whose watch has ended.
   void Tick(double nowRealSeconds);
+
+  const std::optional<AdCard>& card() const { return card_; }
+  bool CanCloseCard(double nowRealSeconds) const;
+  // Closes the card if its close button is there; true if it closed.
+  bool CloseCard(double nowRealSeconds);
 
   bool bannerShown() const { return banner_; }
   bool watching() const { return !pending_.empty(); }
@@ -40,8 +64,11 @@ class LocalAdService {
     double dueAt;
     std::function<void()> reward;
   };
+  bool ShowsCards() const { return drawsCards && !cardsOff; }
   std::vector<AdRequest> requests_;
   std::vector<Pending> pending_;
+  std::optional<AdCard> card_;
+  std::optional<double> lastCardAt_;
   bool banner_ = false;
 };
 

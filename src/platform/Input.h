@@ -43,6 +43,12 @@ class Input {
   // The device back key (Escape on the desktop).
   bool BackKeyDown() const { return GetKeyDown(InputKey::Escape) || GetKeyDown(InputKey::Back); }
   bool BackKeyUp() const { return GetKeyUp(InputKey::Escape) || GetKeyUp(InputKey::Back); }
+  // Takes this frame's back-key press away from the components after the
+  // caller (an overlay that answered it).
+  void ConsumeBackKey() {
+    pressed_.erase(InputKey::Escape);
+    pressed_.erase(InputKey::Back);
+  }
   // "Horizontal": +1 for Right/D, -1 for Left/A, 0 for none or both.
   float GetAxis(std::string_view axis) const;
 

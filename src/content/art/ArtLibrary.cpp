@@ -25,6 +25,7 @@ Registry BuildRegistry() {
   art::AddBackgroundArt(r.list);
   art::AddMiniGameArt(r.list);
   art::AddMenuArt(r.list);
+  art::AddRewardArt(r.list);
   for (std::size_t i = 0; i < r.list.size(); ++i) {
     if (!r.byName.emplace(r.list[i].name, i).second) {
       std::fprintf(stderr, "[art] picture name '%s' is drawn twice; keeping the first\n", r.list[i].name.c_str());

@@ -25,5 +25,6 @@ void AddMapArt(ArtList& list);
 void AddBackgroundArt(ArtList& list);
 void AddMiniGameArt(ArtList& list);
 void AddMenuArt(ArtList& list);
+void AddRewardArt(ArtList& list);
 
 }  // namespace bb::art

@@ -33,12 +33,20 @@ void AdsManager::Awake() {
   engine().DontDestroyOnLoad(gameObject());
 }
 
-void AdsManager::Update() { service.Tick(time().realtimeSinceStartup()); }
+void AdsManager::Update() {
+  // The grown-up switch, kept in the settings store.
+  service.cardsOff = Prefs().GetInt(keys::AdvertCardsOff) == 1;
+  service.Tick(time().realtimeSinceStartup());
+}
 
-void AdsManager::ShowInterstitial(const std::string& placement) { service.Interstitial(placement); }
+void AdsManager::ShowInterstitial(const std::string& placement) {
+  service.cardsOff = Prefs().GetInt(keys::AdvertCardsOff) == 1;
+  service.Interstitial(placement, time().realtimeSinceStartup());
+}
 
 void AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
   // The callback runs at most once: the service drops it after granting it.
+  service.cardsOff = Prefs().GetInt(keys::AdvertCardsOff) == 1;
   service.Rewarded(placement, std::move(reward), time().realtimeSinceStartup());
 }
 

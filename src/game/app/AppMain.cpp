@@ -5,6 +5,7 @@
 #include <random>
 
 #include "content/GameContent.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/Autoplay.h"
 #include "game/app/CommandLine.h"
@@ -48,6 +49,7 @@ int AppMain(const std::vector<std::string>& args) {
   }
   ApplyStartupDefaults(engine.prefs());
   AddSaveWarning(engine);
+  AddAdvertCard(engine);
   engine.LoadSceneNow(first);
   AddMenuFocus(engine);
   std::unique_ptr<Autoplay> autoplay;

@@ -4,6 +4,7 @@
 
 #include "game/app/AdsManager.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/rewards/WalletRefresh.h"
 #include "game/save/Keys.h"
@@ -53,7 +54,9 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       CloseCoinOffer(engine());
       break;
     case 2:
+      // The balloon game's coins are paid a second time.
       Prefs().SetInt(keys::watcAdd, 1);
+      PayCoins(Baloon_Handler::instance ? Baloon_Handler::instance->EarnCoin : 0);
       DisableButton();
       break;
     case 5:

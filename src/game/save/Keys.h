@@ -71,6 +71,8 @@ inline constexpr const char* ratePopupCount = "ratePopupCount";
 inline constexpr const char* watcAdd = "watcAdd";
 inline constexpr const char* Adcounter = "Adcounter";
 inline constexpr const char* rateus = "rateus";
+// The grown-up switch: 1 turns every advert card off (rewarded offers pay at once).
+inline constexpr const char* AdvertCardsOff = "AdvertCardsOff";
 
 // Racing and mini-games.
 inline constexpr const char* PlayerName = "PlayerName";

@@ -23,7 +23,7 @@ TEST(AdsManager, RewardArrivesOnceAfterTheWatchAndSurvivesSceneLoads) {
   h.Seconds(0.5);
   EXPECT_EQ(rewards, 0);  // still watching
   h.engine().LoadScene("A");
-  h.Seconds(3);
+  h.Seconds(5);
   EXPECT_EQ(rewards, 1);
   h.Seconds(3);
   EXPECT_EQ(rewards, 1);

@@ -9,6 +9,7 @@
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/app/RewardedAdAdapter.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/Animation.h"
@@ -96,6 +97,19 @@ TEST_F(AdvertFixture, EachRewardKindPaysItsPrize) {
     EXPECT_EQ(h.StoredInt(keys::watcAdd), c.watched) << c.kind;
     EXPECT_EQ(ads->service.Count(AdRequest::Rewarded, "WatchAdReward" + std::to_string(c.kind)), 1) << c.kind;
   }
+}
+
+TEST_F(AdvertFixture, BalloonCoinsArePaidASecondTime) {
+  GameObject* game = e.CreateObject("Balloons");
+  game->SetActive(false);
+  auto* balloons = game->AddComponent<Baloon_Handler>();
+  Baloon_Handler::instance = balloons;
+  balloons->EarnCoin = 37;
+  e.prefs().SetInt(keys::Coins, 100);
+  RewardButton(2)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 137);
+  EXPECT_EQ(h.StoredInt(keys::watcAdd), 1);
 }
 
 TEST_F(AdvertFixture, DoubleRunCoinsShowTheNextButtonAndDropTheOfferEffects) {

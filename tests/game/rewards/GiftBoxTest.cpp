@@ -130,7 +130,9 @@ TEST_F(GiftBoxFixture, CategoryFlagsAndTheFirstThreeCarsAreNeverPrizes) {
   EXPECT_EQ(second->VehicleList.size(), 78u - 12u);
   for (int draw = 0; draw < 200; ++draw) {
     Redraw();
-    if (second->cuurentId < 2) EXPECT_GE(second->carIndex, 12);
+    if (second->cuurentId < 2) {
+      EXPECT_GE(second->carIndex, 12);
+    }
     EXPECT_EQ(h.StoredInt(keys::UnlockCarpercent(CarPicture(draw % 12))), 1);
   }
 }

@@ -1,0 +1,309 @@
+// The gift box, its timer button, the offer pop-up host and the achievement
+// timer, built so that any menu screen can drop them in.
+#include "content/scenes/RewardPanels.h"
+
+#include <string>
+
+#include "content/CarCatalogue.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/SceneParts.h"
+#include "game/app/RewardVideoAdCaller_CB.h"
+#include "game/rewards/Claimed_Controller.h"
+#include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/GifBoxMain_Controller.h"
+#include "game/rewards/GifPlayAnimation_Controller.h"
+#include "game/rewards/RandomPopUp_Handler.h"
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Particles.h"
+#include "platform/TweenShortcuts.h"
+
+namespace bb {
+
+using ui::At;
+
+namespace {
+constexpr int kBoxes = 3;
+// Hours between two gift boxes, and until the Normal and Classic cars are won.
+constexpr float kGiftHours = 24;
+constexpr float kAchievementHours = 48;
+constexpr int kAchievementTimerId = 0;
+constexpr int kGiftTimerId = 1;
+
+SimpleAnimation* Animate(GameObject* o, AnimationKind kind, float amount, float speed) {
+  auto* a = o->AddComponent<SimpleAnimation>();
+  a->kind = kind;
+  a->amount = amount;
+  a->speed = speed;
+  return a;
+}
+
+void Zero(GameObject* o) { o->localScale = {0, 0, 1}; }
+
+std::vector<std::string> CarPictures() {
+  std::vector<std::string> out;
+  for (const CarInfo& car : Cars()) out.push_back(car.picture);
+  return out;
+}
+
+ParticleSystem* Burst(Engine& e, GameObject* parent, const std::string& name) {
+  auto* p = e.CreateObject(name, parent)->AddComponent<ParticleSystem>();
+  p->playOnAwake = false;
+  p->loop = false;
+  p->duration = 0.2f;
+  p->rateOverTime = 0;
+  p->burstCount = 80;
+  p->randomColors = true;
+  p->startSpeed = 9;
+  p->spread = 70;
+  p->gravity = {0, -9};
+  p->startLifetime = 2;
+  p->sortingOrder = 50;
+  return p;
+}
+
+// The first stage: three wrapped boxes that wobble in turn; a tap picks one.
+GameObject* BuildBoxes(Engine& e, GameObject* canvas, GiftBox& g, GameObject* giftTimer) {
+  GameObject* root = ui::PopupPanel(e, canvas, "GiftBoxes", {1500, 760});
+  GameObject* panel = root->FindChild("GiftBoxes_Panel");
+  g.chooser = root->AddComponent<GifPlayAnimation_Controller>();
+  g.chooser->GifTimerCall = giftTimer;
+  ui::Picture(e, panel, "GiftBoxesIcon", "Icon_Gift", At(0.5f, 1, 0, -20, 200, 200));
+  for (int i = 0; i < kBoxes; ++i) {
+    GifPlayAnimation_Controller* chooser = g.chooser;
+    Button* box = ui::PictureButton(e, panel, "GiftBox" + std::to_string(i), "Gift_Box_" + std::to_string(i),
+                                    At(0.5f, 0.5f, -440.0f + 440.0f * static_cast<float>(i), -70, 360, 360),
+                                    [chooser, i] { chooser->SelectedGif(i); });
+    auto* wobble = Animate(box->gameObject(), AnimationKind::Swing, 7, 1.8f);
+    wobble->SetEnabled(false);
+    g.chooser->BoxAnimate.emplace_back(wobble);
+  }
+  // A way out without a box: the shared close of the offer pop-ups.
+  ui::PictureButton(e, panel, "GiftBoxesClose", "Icon_Close", At(1, 1, -10, -10, 170, 170), [root] {
+    root->SetActive(false);
+    if (RandomPopUp_Handler::instance) RandomPopUp_Handler::instance->CommonCross();
+  });
+  return root;
+}
+
+// The second stage: the chosen box opens, the prize jumps out, then the claim
+// button (an advert the child chooses) and later the no-thanks button grow in.
+GameObject* BuildOpenBox(Engine& e, GameObject* canvas, GiftBox& g) {
+  GameObject* root = ui::Fill(e, canvas, "GiftOpen", Color{0.05f, 0.08f, 0.15f, 0.6f});
+  auto* prize = root->AddComponent<GifBoxMain_Controller>();
+  g.prize = prize;
+  prize->VehicleSprite = CarPictures();
+  prize->GifCrossObject = root;
+  Image* frame = ui::Picture(e, root, "GiftOpenFrame", "Panel", At(0.5f, 0.5f, 0, 0, 1200, 1000));
+  frame->preserveAspect = false;
+  frame->type = ImageType::Sliced;
+  GameObject* bg = frame->gameObject();
+  Zero(bg);  // scaled in when a box is chosen
+  prize->GifCrossObjectbg = bg;
+
+  GameObject* confetti = ui::Picture(e, bg, "GiftConfetti", "Confetti", At(0.5f, 0.5f, 0, 120, 900, 600))->gameObject();
+  confetti->GetComponent<Image>()->raycastTarget = false;
+  Animate(confetti, AnimationKind::Pulse, 0.12f, 1.4f);
+  prize->confeti = confetti;
+
+  GameObject* holder = ui::Group(e, bg, "GiftBoxController", At(0.5f, 0.5f, 0, 110, 400, 400));
+  prize->boxController = holder;
+  Image* body = ui::Picture(e, holder, "GiftBody", "Gift_Body_0", At(0.5f, 0.5f, 0, -120, 420, 420));
+  Image* lid = ui::Picture(e, holder, "GiftLid", "Gift_Lid_0", At(0.5f, 0.5f, -210, -20, 420, 210));
+  lid->GetComponent<RectTransform>()->pivot = {0.06f, 0.3f};  // hinged at its left end
+  prize->Animatorplay = Animate(lid->gameObject(), AnimationKind::Tip, 62, 1.6f);
+  prize->Animatorplay->SetEnabled(false);
+  prize->cover = lid;
+  prize->box = body;
+  for (int i = 0; i < kBoxes; ++i) {
+    prize->coverSprite.push_back("Gift_Lid_" + std::to_string(i));
+    prize->boxSprite.push_back("Gift_Body_" + std::to_string(i));
+  }
+
+  // The prize sits in the box and jumps up to where `carposition` is; it is
+  // drawn 1.6 times its picture's size.
+  GameObject* stage = ui::Group(e, bg, "GiftPrizeStage", At(0.5f, 0.5f, 0, 150, 400, 300));
+  stage->localScale = {1.6f, 1.6f, 1};
+  prize->carposition = ui::Group(e, stage, "GiftPrizeTop", At(0.5f, 0.5f, 0, 30, 10, 10));
+  Image* car = WholeCarPicture(e, stage, "GiftPrize", At(0.5f, 0.5f, 0, -60, 256, 128));
+  Zero(car->gameObject());
+  prize->Vehicle = car;
+  GameObject* cash = ui::Group(e, stage, "GiftCash", At(0.5f, 0.5f, 0, -60, 220, 70));
+  ui::Picture(e, cash, "GiftCashCoin", "Icon_Coin", At(0, 0.5f, 30, 0, 64, 64));
+  prize->Cashtext = ui::Label(e, cash, "GiftCashText", "+500", At(0.5f, 0.5f, 30, 0, 160, 64), 48, Color::Hex(0xffe066));
+  Zero(cash);
+  prize->Cash = cash;
+  prize->startPoint = ui::Group(e, stage, "GiftPrizeStart", At(0.5f, 0.5f, 0, -60, 10, 10));
+
+  prize->BoxopenSound = AddSound(e, root, "GiftOpenSound", "whoosh")->gameObject();
+  prize->BoxopenSound->GetComponent<AudioSource>()->playOnAwake = true;
+  prize->AudioSourceSound = AddSound(e, root, "GiftMusic", "fanfare")->gameObject();
+  prize->AudioSourceSound->GetComponent<AudioSource>()->playOnAwake = true;
+  prize->clainbtnSound = AddSound(e, root, "GiftClaimSound", "cheer");
+  prize->Celebration = Burst(e, root, "GiftCelebration");
+
+  // Claim: a rewarded advert first; offline, the gift is given all the same.
+  Button* claim = ui::PictureButton(e, bg, "GiftClaim", "Icon_Ad", At(0.5f, 0, 150, 130, 260, 260));
+  auto* ad = claim->gameObject()->AddComponent<RewardVideoAdCaller_CB>();
+  ad->RewardInteger = 10;
+  ad->OnWatchVideoFailed.push_back([prize] { prize->OnClickClaimGif(); });
+  claim->AddListener([ad] { ad->CallRewardedVideo(); });
+  ui::Picture(e, claim->gameObject(), "GiftClaimGift", "Icon_Gift", At(0, 1, 10, -10, 120, 120))->raycastTarget = false;
+  auto* tease = claim->gameObject()->AddComponent<TweenAnimation>();
+  tease->autoPlay = false;
+  tease->useFrom = false;
+  tease->to = {1, 1, 1};
+  tease->duration = 0.45f;
+  tease->loops = -1;
+  tease->loopType = LoopType::Yoyo;
+  tease->ease = Ease::InOutSine;
+  Zero(claim->gameObject());
+  claim->gameObject()->SetActive(false);
+  prize->clainbtn = claim->gameObject();
+
+  Button* no = ui::PictureButton(e, bg, "GiftNoThanks", "Icon_Close", At(0.5f, 0, -200, 130, 190, 190),
+                                 [prize] { prize->NoThankx(); });
+  Zero(no->gameObject());
+  prize->noThankx = no->gameObject();
+  return root;
+}
+}  // namespace
+
+Image* WholeCarPicture(Engine& e, GameObject* parent, const std::string& name, ui::Place place) {
+  Image* car = ui::Picture(e, parent, name, "", place);
+  car->raycastTarget = false;
+  car->color = Color::Clear();  // the whole car is drawn on top of it
+  auto* whole = car->gameObject()->AddComponent<WholeCarOf>();
+  whole->body = car;
+  whole->whole = ui::Picture(e, car->gameObject(), name + "Body", "", At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y));
+  whole->rearWheel = ui::Picture(e, car->gameObject(), name + "Rear", "", At(0.5f, 0.5f, 0, 0, 40, 40));
+  whole->frontWheel = ui::Picture(e, car->gameObject(), name + "Front", "", At(0.5f, 0.5f, 0, 0, 40, 40));
+  for (Image* part : {whole->rearWheel.get(), whole->frontWheel.get(), whole->whole.get()}) part->raycastTarget = false;
+  return car;
+}
+
+void WholeCarOf::LateUpdate() {
+  if (!body || !whole || body->sprite == shown_) return;
+  shown_ = body->sprite;
+  whole->sprite = shown_;
+  for (const CarInfo& car : Cars()) {
+    if (car.picture != shown_) continue;
+    const CarPictureLayout layout = CarLayout(car);
+    auto place = [&](const Ref<Image>& wheel, Vec2 at) {
+      if (!wheel) return;
+      wheel->sprite = car.wheel;
+      auto* rt = wheel->GetComponent<RectTransform>();
+      // Picture pixels to the image's own size.
+      const float sx = whole->GetComponent<RectTransform>()->sizeDelta.x / static_cast<float>(layout.width);
+      const float sy = whole->GetComponent<RectTransform>()->sizeDelta.y / static_cast<float>(layout.height);
+      rt->anchoredPosition = {(at.x - static_cast<float>(layout.width) / 2) * sx, (static_cast<float>(layout.height) / 2 - at.y) * sy};
+      rt->sizeDelta = {2 * layout.wheelRadius * sx, 2 * layout.wheelRadius * sy};
+    };
+    place(rearWheel, layout.rearWheel);
+    place(frontWheel, layout.frontWheel);
+  }
+}
+
+GiftBox BuildGiftBox(Engine& e, GameObject* canvas, GameObject* giftTimer) {
+  GiftBox g;
+  g.boxes = BuildBoxes(e, canvas, g, giftTimer);
+  g.open = BuildOpenBox(e, canvas, g);
+  g.chooser->gifopen = g.open;
+  g.chooser->gifopenbg = g.prize->GifCrossObjectbg;
+  g.boxes->SetActive(false);
+  g.open->SetActive(false);
+  return g;
+}
+
+Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place place, GameObject* boxes) {
+  GameObject* root = ui::Group(e, parent, "GiftTimer", place);
+  root->SetActive(false);  // filled in first, then shown
+  auto* timer = root->AddComponent<Claimed_Controller1>();
+  timer->ID = kGiftTimerId;
+  timer->TotalTimeInHours = kGiftHours;
+  Image* back = ui::Picture(e, root, "GiftButtonBack", "Button_Orange", At(0.5f, 0.5f, 0, 20, place.size.x, place.size.x));
+  Button* gift = ui::PictureButton(e, root, "GiftButton", "Icon_Gift", At(0.5f, 0.5f, 0, 20, place.size.x * 0.8f, place.size.x * 0.8f),
+                                   [boxes] { boxes->SetActive(true); });
+  Animate(gift->gameObject(), AnimationKind::Pulse, 0.06f, 1.1f);
+  timer->UiButton = {gift};
+  timer->Back = {back};
+  timer->Cover = {gift->gameObject()->GetComponent<Image>()};
+  GameObject* count = ui::Group(e, root, "GiftCountdown", At(0.5f, 0, 0, 20, place.size.x * 1.6f, 56));
+  count->SetActive(false);
+  timer->rewardText = count;
+  timer->timerText = ui::Label(e, count, "GiftTimerText", "", At(0.5f, 0.5f, 0, 0, place.size.x * 1.6f, 56), 44);
+  root->SetActive(true);
+  return timer;
+}
+
+RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes) {
+  GameObject* hostObject = ui::Group(e, canvas, "OfferPopups", At(0.5f, 0.5f, 0, 0, 10, 10));
+  hostObject->SetActive(false);
+  auto* host = hostObject->AddComponent<RandomPopUp_Handler>();
+  // The rating pop-up: five stars and a heart; its close is the shared close.
+  GameObject* rate = ui::PopupPanel(e, canvas, "RateUsOffer", {1000, 620});
+  GameObject* panel = rate->FindChild("RateUsOffer_Panel");
+  ui::Picture(e, panel, "RateUsHeart", "Icon_Heart", At(0.5f, 1, 0, -40, 200, 200));
+  for (int i = 0; i < 5; ++i) {
+    GameObject* star = ui::Picture(e, panel, "RateUsStar" + std::to_string(i), "Star",
+                                   At(0.5f, 0.5f, -320.0f + 160.0f * static_cast<float>(i), -40, 150, 150))
+                           ->gameObject();
+    Animate(star, AnimationKind::Pulse, 0.08f, 0.9f + 0.1f * static_cast<float>(i));
+  }
+  ui::PictureButton(e, panel, "RateUsClose", "Icon_Close", At(1, 1, -10, -10, 170, 170), [rate, host] {
+    rate->SetActive(false);
+    host->CommonCross();
+  });
+  rate->SetActive(false);
+  host->RateUs = rate;
+  host->GifBox = giftBoxes;
+  host->RandomPopup = {rate, giftBoxes};
+  hostObject->SetActive(true);
+  return host;
+}
+
+GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place) {
+  // The celebration: a trophy, a car of each won category, confetti.
+  GameObject* pop = ui::PopupPanel(e, canvas, "AchievementPop", {1200, 760});
+  GameObject* panel = pop->FindChild("AchievementPop_Panel");
+  Animate(ui::Picture(e, panel, "AchievementConfetti", "Confetti", At(0.5f, 0.5f, 0, 60, 1000, 560))->gameObject(),
+          AnimationKind::Pulse, 0.1f, 1.3f)
+      ->gameObject()
+      ->GetComponent<Image>()
+      ->raycastTarget = false;
+  ui::Picture(e, panel, "AchievementTrophy", "Icon_Trophy", At(0.5f, 1, 0, -40, 240, 240));
+  const int shownCars[] = {CategoryRange(CarCategory::Normal).first + 4, CategoryRange(CarCategory::Classic).first + 2};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* car = ui::Picture(e, panel, "AchievementCar" + std::to_string(i),
+                                  Cars()[static_cast<std::size_t>(shownCars[i])].picture,
+                                  At(0.5f, 0.5f, -260.0f + 520.0f * static_cast<float>(i), -60, 420, 210))
+                          ->gameObject();
+    Animate(car, AnimationKind::Swing, 4, 1.2f);
+  }
+  pop->SetActive(false);
+
+  GameObject* badge = ui::Group(e, canvas, "AchievementTimer", place);
+  badge->SetActive(false);
+  auto* timer = badge->AddComponent<Claimed_Controller>();
+  timer->ID = kAchievementTimerId;
+  timer->TotalTimeInHours = kAchievementHours;
+  timer->CelebrationPop = pop;
+  ui::Picture(e, badge, "AchievementBadge", "Icon_Trophy", At(0.5f, 0.5f, 0, 20, place.size.x, place.size.x));
+  timer->timerText = ui::Label(e, badge, "AchievementTimerText", "", At(0.5f, 0, 0, 0, place.size.x * 1.6f, 52), 42);
+  ui::PictureButton(e, panel, "AchievementClose", "Icon_Next", At(0.5f, 0, 0, 40, 220, 220),
+                    [timer] { timer->OnChechCross(); });
+  badge->SetActive(true);
+  return badge;
+}
+
+void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge) {
+  BuildAchievementTimer(e, canvas, trophyBadge);
+  GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
+  GiftBox gift = BuildGiftBox(e, canvas, nullptr);
+  Claimed_Controller1* timer = BuildGiftTimer(e, timerSlot, giftButton, gift.boxes);
+  timerSlot->GetComponent<RectTransform>()->Stretch();
+  gift.chooser->GifTimerCall = timer->gameObject();
+  BuildOfferPopups(e, canvas, gift.boxes);
+}
+
+}  // namespace bb

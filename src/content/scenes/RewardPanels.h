@@ -1,0 +1,61 @@
+// Reward pieces a menu screen can drop in: the gift box with its timer
+// button, the offer pop-up host with the rating pop-up, the achievement
+// timer badge with its celebration, and the advert card over every screen.
+#pragma once
+
+#include <string>
+
+#include "content/UiKit.h"
+
+namespace bb {
+
+class Claimed_Controller1;
+class GifPlayAnimation_Controller;
+class GifBoxMain_Controller;
+class RandomPopUp_Handler;
+
+// Shows the whole car (body and wheels) for the body picture another image
+// holds: the gift box draws its car prize through it.
+class Image;
+class WholeCarOf : public Component {
+ public:
+  Ref<Image> body, whole, rearWheel, frontWheel;
+  void LateUpdate() override;
+
+ private:
+  std::string shown_;
+};
+
+// An image for a car's body picture that is drawn as the whole car; set
+// its sprite to a body picture name.
+Image* WholeCarPicture(Engine& e, GameObject* parent, const std::string& name, ui::Place place);
+
+struct GiftBox {
+  GameObject* boxes = nullptr;  // first stage: three wobbling boxes
+  GameObject* open = nullptr;   // second stage: the opened box and its prize
+  GifPlayAnimation_Controller* chooser = nullptr;
+  GifBoxMain_Controller* prize = nullptr;
+};
+// The gift box's two stages on `canvas`, hidden; `giftTimer` carries the gift
+// timer the box choice starts.
+GiftBox BuildGiftBox(Engine& e, GameObject* canvas, GameObject* giftTimer);
+
+// A gift button with the gift timer's countdown under it: locked and dimmed
+// while the timer runs; a tap opens `boxes`.
+Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place place, GameObject* boxes);
+
+// The host that shows the rating pop-up or the gift box now and then when
+// the screen is shown; built last, so its pop-ups lie over the screen.
+RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes);
+
+// The trophy badge counting down to the Normal and Classic cars, with the
+// celebration pop-up it opens when the time is up.
+GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
+
+// Everything a menu screen needs of the above, in one call.
+void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge);
+
+// The advert card over every screen (kept across scene loads).
+GameObject* AddAdvertCard(Engine& e);
+
+}  // namespace bb

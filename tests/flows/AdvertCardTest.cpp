@@ -1,0 +1,73 @@
+// The advert card over a screen: a reward button the child taps, the card
+// with its close button after the watch, the prize once it is closed, the
+// back key, and the grown-up switch that turns cards off.
+#include <gtest/gtest.h>
+
+#include "content/scenes/RewardPanels.h"
+#include "flows/FlowSupport.h"
+#include "game/app/AdsManager.h"
+#include "game/app/RewardVideoAdCaller_CB.h"
+#include "game/save/Keys.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+namespace {
+
+struct AdvertCardFlow : ::testing::Test {
+  GameHarness h;
+  Engine& e = h.engine();
+
+  void SetUp() override {
+    AddAdvertCard(e);
+    h.Load("MiniGames");
+    h.Frames(2);
+    e.prefs().SetInt(keys::Coins, 0);
+    // A reward button on the screen: a hundred coins.
+    GameObject* canvas = ui::Canvas(e, "RewardCanvas", 10);
+    Button* b = ui::PictureButton(e, canvas, "CoinsForAdvert", "Icon_Ad", ui::At(0.5f, 0.5f, 0, 0, 250, 250));
+    auto* caller = b->gameObject()->AddComponent<RewardVideoAdCaller_CB>();
+    caller->RewardInteger = 5;
+    b->AddListener([caller] { caller->CallRewardedVideo(); });
+    h.Frames(1);
+  }
+};
+
+TEST_F(AdvertCardFlow, CardClosesOnlyAfterItsWatchAndThenPays) {
+  ASSERT_TRUE(h.Tap("CoinsForAdvert"));
+  h.Frames(2);
+  EXPECT_TRUE(h.IsShown("AdvertBackdrop"));
+  EXPECT_TRUE(h.IsShown("AdvertReward"));
+  EXPECT_FALSE(h.IsShown("AdvertClose"));
+  EXPECT_FALSE(h.Tap("CoinsForAdvert") && !h.IsShown("AdvertBackdrop"));  // the card covers the screen
+  h.Seconds(6);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 0);  // watched, not yet closed
+  ASSERT_TRUE(h.IsShown("AdvertClose"));
+  ASSERT_TRUE(h.Tap("AdvertClose"));
+  h.Frames(3);
+  EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
+  EXPECT_EQ(h.StoredInt(keys::Coins), 100);
+  EXPECT_EQ(AdsManager::Instance->service.Count(AdRequest::Rewarded, "WatchAdReward5"), 1);
+}
+
+TEST_F(AdvertCardFlow, BackKeyClosesTheCardOnceItCanClose) {
+  ASSERT_TRUE(h.Tap("CoinsForAdvert"));
+  h.Frames(2);
+  h.Back();
+  EXPECT_TRUE(h.IsShown("AdvertBackdrop"));
+  h.Seconds(5.5);
+  h.Back();
+  h.Frames(2);
+  EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
+  EXPECT_EQ(h.StoredInt(keys::Coins), 100);
+}
+
+TEST_F(AdvertCardFlow, GrownUpSwitchPaysAtOnceWithoutACard) {
+  e.prefs().SetInt(keys::AdvertCardsOff, 1);
+  ASSERT_TRUE(h.Tap("CoinsForAdvert"));
+  h.Frames(3);
+  EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
+  EXPECT_EQ(h.StoredInt(keys::Coins), 100);
+}
+
+}  // namespace
+}  // namespace bb
