@@ -107,6 +107,12 @@ void BuildLoading(Engine& e) {
   car->EngineSound = AddSound(e, sounds, "Engine", "car_arrive");
   car->loadObj = spinner->gameObject();
   car->LoadingHandeler_CB1Custom_ = loader;
+  // A touch anywhere (over everything, unseen) starts loading the main page at once.
+  GameObject* tap = ui::Fill(e, canvas, "LoadingTap");
+  tap->AddComponent<Image>()->color = Color::Clear();
+  auto* tapButton = tap->AddComponent<Button>();
+  Ref<WheelRot> carRef = car;
+  tapButton->AddListener([carRef] { if (carRef) carRef->OnPress(); });
   auto* driveIn = body->AddComponent<MiniCarDriveIn>();
   driveIn->car = car;
   driveIn->SetEnabled(false);

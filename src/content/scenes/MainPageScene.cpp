@@ -16,10 +16,12 @@
 #include "game/app/PopupHandler_CB.h"
 #include "game/app/SelectedMode_Controller.h"
 #include "game/driving/GameManager.h"
+#include "game/save/Keys.h"
 #include "game/effects/hearteffect.h"
 #include "game/race/StartPoint1.h"
 #include "platform/Animation.h"
 #include "platform/Collider2D.h"
+#include "platform/SettingsStore.h"
 #include "platform/Sprite.h"
 #include "platform/Terrain.h"
 
@@ -114,7 +116,10 @@ void BuildMainPage(Engine& e) {
     if (!mc) return;
     mc->OnClickendlessMode();
     PlayClickSound(*engine);
-    mc->Invoke([engine] { engine->LoadSceneAsync("Map_Selection"); }, 0.3, "ToMaps");
+    // Until the map screen is in the game, the endless drive of the stored map starts at once.
+    std::string to = "Map_Selection";
+    if (engine->SceneIndex(to) < 0) to = std::string("Endless_") + MapKey(engine->prefs().GetInt(keys::SelectedMap, 1));
+    mc->Invoke([engine, to] { engine->LoadSceneAsync(to); }, 0.3, "ToMaps");
   });
   ui::PictureButton(e, modes, "MiniGamesMode", "Mode_MiniGames", ui::At(0.5f, 0.5f, 520, 40, 420, 420), [mc, engine] {
     if (!mc) return;

@@ -256,5 +256,21 @@ TEST(LoadingCar, RoadCarTitleAndThenTheLoader) {
   ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 8));
 }
 
+TEST(LoadingCar, ATouchStartsTheLoadAtOnceAndTheMainPageFollowsOnce) {
+  GameHarness h;
+  h.Load("Loading");
+  h.Frames(1);
+  ASSERT_TRUE(h.Tap("LoadingTap"));
+  ASSERT_TRUE(h.Tap("LoadingTap")) << "a second touch starts no second load";
+  auto* loader = h.engine().FindFirst<LoadingHandeler_CB1Custom>(true);
+  ASSERT_NE(loader, nullptr);
+  EXPECT_NE(loader->sceneToLoad, nullptr);
+  EXPECT_FALSE(h.IsShown("Loader")) << "the title still plays";
+  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 4.5))
+      << "sooner than the untouched 9 s";
+  h.Frames(30);
+  EXPECT_EQ(h.engine().ActiveSceneName(), "Main_Page");
+}
+
 }  // namespace
 }  // namespace bb
