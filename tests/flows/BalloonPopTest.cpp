@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flows/MiniGameSupport.h"
+#include "game/app/MenuFocus.h"
 #include "game/driving/GameManager.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/minigames/Baloon_Pressed.h"
@@ -153,6 +154,20 @@ TEST_F(BalloonPop, HubSlotsOpenTheirGames) {
     EXPECT_EQ(h.engine().ActiveSceneName(), c.scene);
     EXPECT_EQ(GameManager::IsEndless, c.endless);
   }
+}
+
+TEST_F(BalloonPop, HubCardsOpenFromAGameController) {
+  AddMenuFocus(h.engine());
+  h.Load("MiniGames");
+  h.Frames(2);
+  for (InputKey key : {InputKey::Right, InputKey::PadA}) {
+    h.Key(key, true);
+    h.Frames(1);
+    h.Key(key, false);
+    h.Frames(1);
+  }
+  EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Claw_Machine"; }, 2))
+      << "the card nearest the middle is focused first";
 }
 
 TEST_F(BalloonPop, BackLeadsHome) {

@@ -8,6 +8,7 @@
 #include "content/art/MiniGameArt.h"
 #include "content/scenes/MiniGameParts.h"
 #include "flows/MiniGameSupport.h"
+#include "game/app/MenuFocus.h"
 #include "game/minigames/ColoringBoard.h"
 #include "game/minigames/Coloring_Selection.h"
 #include "platform/Ui.h"
@@ -87,6 +88,7 @@ TEST_F(Coloring, TappingAndRubbingFillWithTheChosenColour) {
 }
 
 TEST_F(Coloring, ThePadPointerPaintsToo) {
+  AddMenuFocus(h.engine());
   Coloring_Selection::TextureValue = 1;
   h.Load("Coloring_Paint");
   h.Frames(2);
@@ -95,12 +97,18 @@ TEST_F(Coloring, ThePadPointerPaintsToo) {
   const Vec2 sun{520.0f / 640, 120.0f / 640};
   const int sunRegion = art::ColouringRegionAt(1, sun);
   pad->position = OnBoard(sun);
-  h.Key(InputKey::Space, true);
+  h.Key(InputKey::Right, true);  // the arrows move the hand, not a button focus
+  h.Frames(1);
+  h.Key(InputKey::Right, false);
+  h.Frames(1);
+  pad->position = OnBoard(sun);
+  h.Key(InputKey::PadA, true);
   h.Frames(2);
-  h.Key(InputKey::Space, false);
+  h.Key(InputKey::PadA, false);
   h.Frames(2);
   EXPECT_EQ(RegionColour(sunRegion), PaintColour(1));
   EXPECT_TRUE(h.IsShown("PadHand"));
+  EXPECT_EQ(h.engine().FindFirst<MenuFocus>()->focused(), nullptr);
 }
 
 }  // namespace

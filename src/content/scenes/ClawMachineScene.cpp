@@ -64,12 +64,13 @@ class ClawMachineGlue : public Component {
   }
 
   void Update() override {
-    // The arrow keys and a pad hold the steering buttons; Space or Enter drops.
+    // The arrow keys and a pad hold the steering buttons; Space, Enter or the pad's A drops.
     Input& in = engine().input();
     Key(in, InputKey::Left, leftHandler, leftHeld_);
     Key(in, InputKey::Right, rightHandler, rightHeld_);
     MainClaw_Controller* m = MainClaw_Controller::instance.get();
-    if (m && (in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter)) && m->clawbtn && m->clawbtn->activeInHierarchy())
+    const bool drop = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
+    if (m && drop && m->clawbtn && m->clawbtn->activeInHierarchy())
       if (auto* b = m->clawbtn->GetComponent<Button>(); b && b->interactable) b->Click();
   }
 
@@ -199,6 +200,7 @@ void BuildClawMachine(Engine& e) {
   // Controls: arrows bottom left, the big red claw button bottom right.
   GameObject* canvas = ui::Canvas(e, "Canvas", 10);
   GameObject* controllerObject = e.CreateObject("MainClaw");
+  e.CreateObject("PadControls");  // the arrows steer here: the menu focus stands aside
   auto* m = controllerObject->AddComponent<MainClaw_Controller>();
   m->Claw = claw;
   auto steer = [&](const char* name, const char* normal, const char* press, bool isRight, float x) {

@@ -36,7 +36,6 @@ void BuildColoringSelection(Engine& e) {
     bob->speed = 0.35f + 0.05f * static_cast<float>(p);
   }
   selection->back = BackButton(e, canvas, "MiniGames");
-  AddPadPointer(e);
 }
 
 }  // namespace bb

@@ -51,7 +51,8 @@ Text* WalletBox(Engine& e, GameObject* canvas) {
 }
 
 PadPointer* AddPadPointer(Engine& e) {
-  GameObject* canvas = ui::Canvas(e, "PointerCanvas", 100);
+  // Named so that the menu focus leaves the arrows to this pointer.
+  GameObject* canvas = ui::Canvas(e, "PadControls", 100);
   Image* hand = ui::Picture(e, canvas, "PadHand", "Hand_Pointer", At(0, 0, 0, 0, 130, 130));
   hand->raycastTarget = false;
   hand->gameObject()->SetActive(false);
@@ -73,8 +74,8 @@ void PadPointer::Update() {
   if (in.GetKey(InputKey::Right)) move.x += 1;
   if (in.GetKey(InputKey::Up)) move.y -= 1;
   if (in.GetKey(InputKey::Down)) move.y += 1;
-  const bool press = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter);
-  const bool lift = in.GetKeyUp(InputKey::Space) || in.GetKeyUp(InputKey::Enter);
+  const bool press = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
+  const bool lift = in.GetKeyUp(InputKey::Space) || in.GetKeyUp(InputKey::Enter) || in.GetKeyUp(InputKey::PadA);
   const bool moved = move.x != 0 || move.y != 0;
   if ((moved || press) && hand && !hand->activeSelf()) hand->SetActive(true);
   if (moved) {

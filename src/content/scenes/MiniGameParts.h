@@ -27,8 +27,9 @@ PadPointer* AddPadPointer(Engine& e);
 // A coin that floats up from where it is and fades (a coin won).
 void CoinFloatUp(GameObject& coin);
 
-// A hand on screen that the arrow keys (or a pad's stick) move; Space or
-// Enter puts the finger down where it points and lifting the key lifts it,
+// A hand on screen that the arrow keys (or a pad's d-pad and stick) move;
+// Space, Enter or the pad's A puts the finger down where it points and
+// lifting the key lifts it,
 // so every tap and drag of the screen works without touching it. It shows
 // up only once a key is used.
 class PadPointer : public Component {

@@ -43,7 +43,6 @@ void BuildMiniGames(Engine& e) {
   }
   BackButton(e, canvas, "Main_Page");
   WalletBox(e, canvas);
-  AddPadPointer(e);
 }
 
 }  // namespace bb

@@ -88,6 +88,7 @@ void MenuFocus::Update() {
           return;
         }
   if (GameObject* p = e.Find(pedal); p && p->activeInHierarchy()) return Focus(nullptr);
+  if (GameObject* p = e.Find(padControls); p && p->activeInHierarchy()) return Focus(nullptr);
   const struct {
     InputKey key;
     Vec2 dir;

@@ -19,6 +19,8 @@ class Button;
 class MenuFocus : public Component {
  public:
   std::string pedal = "GasPedal";  // while it is shown, the arrows drive
+  // While it is shown, the screen reads the arrows itself (a hand pointer, a claw to steer).
+  std::string padControls = "PadControls";
   // Resume first: the pause button stays on screen behind the pause menu.
   std::vector<std::string> pauseButtons = {"PauseResume", "PauseButton"};
   float grow = 1.15f;
