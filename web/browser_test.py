@@ -117,7 +117,7 @@ def main():
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         sep = "&" if "?" in a.url else "?"
         t0 = time.time()
-        page.call("Page.navigate", url=a.url + sep + "autoplay&seed=7")
+        page.call("Page.navigate", url=a.url + sep + "autoplay&stats&seed=7")
         first_frame = None
         while time.time() - t0 < 30 and first_frame is None:
             page.pump(0.1)
@@ -139,6 +139,8 @@ def main():
                 break
         if a.shots:
             page.shot(os.path.join(a.shots, "browser-race.png"))
+        times = page.eval("JSON.stringify(window.beepTimes || {})")
+        print("page times (ms since the page began loading):", times, flush=True)
         before = saved(page) or {}
         level = career_steps(before)
         print(f"after {time.time() - t0:.1f} s: career races won {level}, coins {before.get('int', {}).get('Coins')}",
@@ -163,9 +165,12 @@ def main():
         if exceptions:
             print("FAIL: the page threw:", exceptions[0])
             return 1
+        stats = [c for c in page.console if c.startswith("[stats]")]
+        if stats:
+            print("frame statistics in the page:", stats[len(stats) // 2], flush=True)
         if a.figures:
             with open(a.figures, "w") as f:
-                json.dump({"first_run_s": first_frame}, f)
+                json.dump({"first_run_s": first_frame, "times": json.loads(times or "{}"), "stats": stats}, f)
         ok = True
         print("browser test passed")
         return 0

@@ -16,6 +16,7 @@ Module.preRun.push(function () {
   if (typeof location !== 'undefined') {
     var q = new URLSearchParams(location.search);
     if (q.has('autoplay')) args.push('--autoplay');
+    if (q.has('stats')) args.push('--stats');
     var seed = q.get('seed');
     if (seed && /^[0-9]{1,9}$/.test(seed)) args.push('--seed', seed);
   }

@@ -233,6 +233,9 @@ class WindowedRun {
         std::fprintf(stderr, "[app] cannot open %s: %s\n", urls[urlsOpened_].c_str(), SDL_GetError());
 
     stats_.Frame(now, drew, engine_);
+#ifdef __EMSCRIPTEN__
+    TellPage(drew);
+#endif
     return true;
   }
 
@@ -263,6 +266,28 @@ class WindowedRun {
       }
     }
   }
+
+#ifdef __EMSCRIPTEN__
+  // The page can read which screen is showing and when the first picture
+  // came (for its tests and load-time figures).
+  void TellPage(bool drew) {
+    if (drew && !toldFirstFrame_) {
+      toldFirstFrame_ = true;
+      EM_ASM(window.beepTimes = window.beepTimes || {}; window.beepTimes.firstFrame = performance.now(););
+    }
+    if (engine_.ActiveSceneName() != toldScene_) {
+      toldScene_ = engine_.ActiveSceneName();
+      EM_ASM({
+        var name = UTF8ToString($0);
+        window.beepScene = name;
+        window.beepTimes = window.beepTimes || {};
+        if (!(name in window.beepTimes)) window.beepTimes[name] = performance.now();
+      }, toldScene_.c_str());
+    }
+  }
+  bool toldFirstFrame_ = false;
+  std::string toldScene_;
+#endif
 
   Engine& engine_;
   RunOptions options_;
