@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Plays the browser build in headless Chromium as a tablet would.
 
-Opens the page from the local server with touch emulation and ?autoplay, lets
-the game play, reads back through the page's beepSaved() hook that a race was
-finished and its progress stored, reloads the page and checks that the
-progress is still there. Optionally saves screenshots.
+Opens the page from the local server with touch emulation and ?autoplay at the
+career race, lets the game play, reads back through the page's beepSaved()
+hook that a race was finished and its progress stored, then reloads the page
+from launch and checks that the progress is still there and that the main
+page comes up. Optionally saves screenshots.
 
   browser_test.py URL [--seconds 60] [--shots DIR] [--figures FILE]
 """
@@ -117,7 +118,7 @@ def main():
         page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         sep = "&" if "?" in a.url else "?"
         t0 = time.time()
-        page.call("Page.navigate", url=a.url + sep + "autoplay&stats&seed=7")
+        page.call("Page.navigate", url=a.url + sep + "autoplay&stats&seed=7&scene=GamePlay")
         first_frame = None
         while time.time() - t0 < 30 and first_frame is None:
             page.pump(0.1)
@@ -128,13 +129,13 @@ def main():
             print("FAIL: the game never started")
             return 1
         end = t0 + a.seconds
-        shot_main = False
+        shot_early = False
         while time.time() < end:
             page.pump(1)
             s = saved(page) or {}
-            if a.shots and not shot_main and time.time() - t0 > 6:
-                page.shot(os.path.join(a.shots, "browser-early.png"))
-                shot_main = True
+            if a.shots and not shot_early and time.time() - t0 > 6:
+                page.shot(os.path.join(a.shots, "browser-race-start.png"))
+                shot_early = True
             if career_steps(s) >= 1:
                 break
         if a.shots:
@@ -161,6 +162,17 @@ def main():
         if kept < level:
             print("FAIL: the progress did not survive a reload")
             return 1
+        # From launch, the main page should come up by itself.
+        while time.time() - t1 < 40 and page.eval("window.beepScene || ''") != "Main_Page":
+            page.pump(0.5)
+        reached = page.eval("JSON.stringify(window.beepTimes || {})")
+        print("from launch (ms since the page began loading):", reached, flush=True)
+        if page.eval("window.beepScene || ''") != "Main_Page":
+            print("FAIL: the main page never came up after a reload")
+            return 1
+        if a.shots:
+            page.pump(1.5)
+            page.shot(os.path.join(a.shots, "browser-main-page.png"))
         exceptions = [c for c in page.console if c.startswith("exception")]
         if exceptions:
             print("FAIL: the page threw:", exceptions[0])

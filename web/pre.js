@@ -17,6 +17,8 @@ Module.preRun.push(function () {
     var q = new URLSearchParams(location.search);
     if (q.has('autoplay')) args.push('--autoplay');
     if (q.has('stats')) args.push('--stats');
+    var scene = q.get('scene');
+    if (scene && /^[A-Za-z0-9_]{1,40}$/.test(scene)) args.push('--scene', scene);
     var seed = q.get('seed');
     if (seed && /^[0-9]{1,9}$/.test(seed)) args.push('--seed', seed);
   }
