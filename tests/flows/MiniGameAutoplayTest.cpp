@@ -40,5 +40,21 @@ TEST(MiniGameAutoplay, TourOfEveryGameThenHome) {
   EXPECT_GT(caught, 0);
 }
 
+TEST(MiniGameAutoplay, FromTheMainPageTheToursComeFirstThenTheRaces) {
+  MiniGameHarness h;
+  Autoplay autoplay(h.engine());
+  h.Load("Main_Page");
+  std::set<std::string> seen;
+  // The tour first, then back on the main page the next choice is a race.
+  h.RunUntil([&] {
+    seen.insert(h.engine().ActiveSceneName());
+    return h.engine().ActiveSceneName() == "GamePlay" || h.engine().ActiveSceneName() == "Car_Selection";
+  }, 240);
+  EXPECT_TRUE(seen.count("MiniGames")) << "the first mode choice is the mini-games";
+  EXPECT_TRUE(seen.count("Coloring_Paint"));
+  const std::string& now = h.engine().ActiveSceneName();
+  EXPECT_TRUE(now == "GamePlay" || now == "Car_Selection") << now;
+}
+
 }  // namespace
 }  // namespace bb

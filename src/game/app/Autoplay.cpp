@@ -48,7 +48,8 @@ bool AutoplayDriver::MainPageStep() {
   if (e.ActiveSceneName() != "Main_Page" || !modes) return false;
   const bool endless = endlessEvery > 0 && modeChoices % endlessEvery == endlessEvery - 1 &&
                        e.SceneIndex("Map_Selection") >= 0;
-  if (!Tap(endless ? "EndlessMode" : "RacingMode")) return false;
+  const bool miniGames = miniGamesEvery > 0 && modeChoices % miniGamesEvery == 0 && e.SceneIndex("MiniGames") >= 0;
+  if (!Tap(miniGames ? "MiniGamesMode" : endless ? "EndlessMode" : "RacingMode")) return false;
   ++modeChoices;
   return true;
 }

@@ -21,6 +21,8 @@ class AutoplayDriver : public Component {
                                        "NewMapClose", "UnlockClose", "NextButton"};
   // One endless drive in this many mode choices (when the map screen exists).
   int endlessEvery = 4;
+  // The mini-games (toured by MiniGameAutoplay) in this many mode choices, the first of them.
+  int miniGamesEvery = 5;
   std::string gasPedal = "GasPedal";
   std::string jumpButton = "Jump";
   int taps = 0;

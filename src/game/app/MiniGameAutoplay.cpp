@@ -59,6 +59,7 @@ void MiniGameAutoplay::Update() {
     finger_ = -1;  // a new scene drops every finger
     if (scene_ == "Coloring_Paint") painted_ = true;
     if (scene_ == "MiniGames") painted_ = false;
+    if (scene_ == "Main_Page") gamesPlayed = 0;  // the next visit tours them all again
   }
   if (scene_ != "MiniGames" && !IsMiniGame(scene_)) return;
 

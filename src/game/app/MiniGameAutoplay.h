@@ -13,7 +13,7 @@ namespace bb {
 class MiniGameAutoplay : public Component {
  public:
   double secondsPerGame = 14;
-  int gamesPlayed = 0;  // games opened from the hub so far
+  int gamesPlayed = 0;  // games opened from the hub on this visit
 
   void Update() override;
 
