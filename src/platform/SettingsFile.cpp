@@ -66,6 +66,11 @@ Kind KindNamed(std::string_view name) {
   return kNoKind;
 }
 
+// What a number too large to read is replaced with before reading again: a
+// text no game writes, left out wherever it stands.
+const char* const kBlanked = "\x01too large\x01";
+const char* const kBlankedJson = "\"\\u0001too large\\u0001\"";
+
 // A number as the file wrote it, whatever its JSON type.
 struct Number {
   enum { Signed, Unsigned, Real } type;
@@ -96,6 +101,10 @@ class Reader {
     return Scalar(Number{Number::Real, 0, 0, v, t}, t);
   }
   bool string(string_t& s) {
+    if (InEntry() && s == kBlanked) {
+      Skip("a number too large to read");
+      return true;
+    }
     if (InEntry()) {
       if (kind_ == kText) {
         Stage(SettingsValue(std::in_place_index<kText>, std::move(s)));
@@ -285,9 +294,9 @@ class Reader {
 }  // namespace
 
 SettingsRead ReadSettingsText(std::string_view text) {
-  // A number too large for a double stops the parser. It is blanked out with
-  // "null" (then skipped as not a number) and the text read again, so the
-  // entries after it are kept too; after a few such numbers the read stops.
+  // A number too large for a double stops the parser. It is blanked out (then
+  // skipped) and the text read again, so the entries after it are kept too;
+  // after a few such numbers the read stops.
   constexpr int kMaxBlanked = 8;
   std::string patched;
   std::string overflow;  // the first such number, for the log line
@@ -312,7 +321,7 @@ SettingsRead ReadSettingsText(std::string_view text) {
     }
     if (overflow.empty()) overflow = reader.StopReason();
     std::string next(text.substr(0, end - token.size()));
-    next += "null";
+    next += kBlankedJson;
     next += text.substr(end);
     patched = std::move(next);
     text = patched;

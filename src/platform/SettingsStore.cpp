@@ -190,7 +190,9 @@ SettingsLoad SettingsStore::Load() {
   std::string aside = MoveAside();
   std::string line = Quoted(path_.filename().string()) + " " + problem + "; ";
   line += aside.empty() ? "could not keep a copy (" + ErrnoText() + ")" : "copy kept as " + Quoted(aside);
-  line += values_.empty() ? ", starting empty" : ", keeping " + std::to_string(values_.size()) + " entries";
+  line += values_.empty()       ? ", starting empty"
+           : values_.size() == 1 ? ", keeping 1 entry"
+                                 : ", keeping " + std::to_string(values_.size()) + " entries";
   Log(line);
   if (!values_.empty()) {
     dirty_ = true;

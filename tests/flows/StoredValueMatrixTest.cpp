@@ -4,7 +4,7 @@
 // then one run per key the screen reads with only that key changed. The
 // screens come from the game's own scene list, so new screens are covered.
 // Runs are short here; scripts/stored-value-matrix.sh plays each case for
-// 200 s (BEEP_MATRIX_SECONDS).
+// 200 s (BEEP_MATRIX_SECONDS; BEEP_MATRIX_ONE_SECONDS for the one-key runs).
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -104,8 +104,8 @@ void Put(SettingsStore& store, const std::string& key, const Value& v) {
   }
 }
 
-double RunSeconds(double fallback) {
-  const char* s = std::getenv("BEEP_MATRIX_SECONDS");
+double RunSeconds(const char* variable, double fallback) {
+  const char* s = std::getenv(variable);
   double v = s ? std::atof(s) : 0;
   return v > 0 ? v : fallback;
 }
@@ -147,7 +147,8 @@ std::unique_ptr<SoundBank> StoredValueMatrix::sounds_;
 
 TEST_P(StoredValueMatrix, EveryScreenPlaysOnWithEveryKeyAtThisValue) {
   const Value v = GetParam();
-  const double allSeconds = RunSeconds(12), oneSeconds = RunSeconds(2);
+  const double allSeconds = RunSeconds("BEEP_MATRIX_SECONDS", 12);
+  const double oneSeconds = RunSeconds("BEEP_MATRIX_ONE_SECONDS", RunSeconds("BEEP_MATRIX_SECONDS", 2));
   std::vector<std::string> scenes;
   {
     Harness h;
