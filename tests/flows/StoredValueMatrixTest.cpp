@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ struct Value {
   enum Kind { Missing, Int, Text, Float } kind;
   std::int32_t i = 0;
 };
+
+// Names the case in test listings (instead of the value's bytes).
+void PrintTo(const Value& v, std::ostream* os) { *os << v.name; }
 
 const Value kValues[] = {
     {"missing", Value::Missing}, {"minus1", Value::Int, -1}, {"0", Value::Int, 0},
