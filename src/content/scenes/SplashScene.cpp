@@ -52,7 +52,7 @@ void NameWord(Engine& e, GameObject* parent, const std::string& name, const std:
   o->localScale.y = 0;
   auto* t = o->AddComponent<Text>();
   t->text = word;
-  t->fontSize = 0.9f;
+  t->fontSize = 1.1f;
   t->color = color;
   t->outline = 0.08f;
   t->outlineColor = Color::Hex(0x2B2238);
@@ -84,9 +84,9 @@ void BuildSplash(Engine& e) {
   face->SetActive(false);
 
   GameObject* name = e.CreateObject("NameParent");
-  name->localPosition = {0, -3.2f, 0};
-  NameWord(e, name, "zippy", "Zippy", {-1.35f, 0, 0}, Color::Hex(0xFF4F9A));
-  NameWord(e, name, "Tots", "Tots", {1.35f, 0, 0}, Color::Hex(0x2F9BFF));
+  name->localPosition = {0, -2.9f, 0};
+  NameWord(e, name, "zippy", "Zippy", {-1.05f, 0, 0}, Color::Hex(0xFF4F9A));
+  NameWord(e, name, "Tots", "Tots", {1.05f, 0, 0}, Color::Hex(0x2F9BFF));
 
   GameObject* logo = e.CreateObject("Logo");
   logo->AddComponent<SplashAnimation>()->FacialParent = face;
