@@ -1,6 +1,7 @@
 // A busy scene through SceneRenderer::Draw (terrain, 300 sprites, particles,
 // a full user interface), what an unchanged (skipped) frame of it costs, and
-// the CPU a still or a pulsing menu screen costs in a window.
+// the CPU a still or a pulsing menu screen costs in a window. The busy frame
+// reports its 99th percentile too.
 // Run the window cases under a display, e.g. `xvfb-run -a bench_scene_draw`.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -8,9 +9,11 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/AppLoop.h"
 #include "platform/Engine.h"
+#include "platform/FrameStats.h"
 #include "platform/Particles.h"
 #include "platform/Renderer.h"
 #include "platform/SceneRenderer.h"
@@ -126,11 +129,16 @@ void BM_BusyScene(benchmark::State& state, bool window) {
   Engine engine;
   BuildBusyScene(engine);
   SceneRenderer scene(*renderer, Card);
+  std::vector<double> seconds;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     renderer->PollEvents();
     scene.Draw(engine);
     renderer->EndFrame();
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  // The slow frames matter as much as the mean: the 99th percentile of the frames drawn.
+  state.counters["p99_ms"] = Summarise(seconds, 0, 0, 0).p99Ms;
 }
 
 // Building and hashing an unchanged frame, which the window then skips.

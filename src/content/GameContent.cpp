@@ -99,17 +99,45 @@ Picture GamePicture(const std::string& name) {
   return DrawArt(name);
 }
 
-void RegisterGame(Engine& engine) {
-  // Picture sizes for "native size" come from the art itself; drawn once and remembered.
-  engine.pictureSize = [cache = std::make_shared<std::unordered_map<std::string, Vec2>>()](const std::string& name) {
-    auto it = cache->find(name);
-    if (it != cache->end()) return it->second;
-    Picture p = DrawArt(name);
-    Vec2 size{static_cast<float>(p.width), static_cast<float>(p.height)};
-    (*cache)[name] = size;
+namespace {
+// Pictures drawn on first use: sizes are kept; a picture drawn only to learn
+// its size waits here until the renderer takes it.
+class PictureCache {
+ public:
+  Vec2 Size(const std::string& name) {
+    if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
+    Picture p = GamePicture(name);
+    const Vec2 size = Remember(name, p);
+    waiting_.emplace(name, std::move(p));
     return size;
-  };
+  }
+  Picture Take(const std::string& name) {
+    if (auto it = waiting_.find(name); it != waiting_.end()) {
+      Picture p = std::move(it->second);
+      waiting_.erase(it);
+      return p;
+    }
+    Picture p = GamePicture(name);
+    Remember(name, p);
+    return p;
+  }
+
+ private:
+  Vec2 Remember(const std::string& name, const Picture& p) {
+    const Vec2 size{static_cast<float>(p.width), static_cast<float>(p.height)};
+    sizes_[name] = size;
+    return size;
+  }
+  std::unordered_map<std::string, Vec2> sizes_;
+  std::unordered_map<std::string, Picture> waiting_;
+};
+}  // namespace
+
+std::function<Picture(const std::string&)> RegisterGame(Engine& engine) {
+  auto cache = std::make_shared<PictureCache>();
+  engine.pictureSize = [cache](const std::string& name) { return cache->Size(name); };
   RegisterScenes(engine);
+  return [cache](const std::string& name) { return cache->Take(name); };
 }
 
 }  // namespace bb

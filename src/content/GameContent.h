@@ -1,6 +1,7 @@
 // Everything the scene author made: scenes, templates, resources, sounds.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,11 @@ class AudioDevice;
 class Engine;
 class SoundBank;
 
-// Registers every scene (in build order) and every resource of the game.
-void RegisterGame(Engine& engine);
+// Registers every scene (in build order) and every resource of the game, and
+// tells the engine the pictures' sizes. Returns the source of the pictures
+// for the renderer: a picture drawn to learn its size is handed over, not
+// drawn again.
+std::function<Picture(const std::string&)> RegisterGame(Engine& engine);
 // Synthesises the game's clips, loads them into the device (if any) and
 // returns the bank that names them; the engine is told to use both.
 std::unique_ptr<SoundBank> LoadSounds(Engine& engine, AudioDevice* device);

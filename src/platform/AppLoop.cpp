@@ -49,6 +49,14 @@ class StatsRecorder {
     if (!on_) return;
     const auto now = Clock::now();
     stats_.Add(Seconds(now - began), presented, Seconds(now - start_), engine.time().realtimeSinceStartup());
+    if (presented && engine.ActiveSceneName() != shownScene_) {
+      // On the wall clock, so a script can measure from the moment it started the game.
+      shownScene_ = engine.ActiveSceneName();
+      const double epoch =
+          std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+      std::printf("[stats] first frame of scene \"%s\" at epoch %.3f\n", shownScene_.c_str(), epoch);
+      std::fflush(stdout);
+    }
   }
   void Finish(const Engine& engine) {
     if (on_) stats_.Finish(Seconds(Clock::now() - start_), engine.time().realtimeSinceStartup());
@@ -59,6 +67,7 @@ class StatsRecorder {
   bool on_;
   Clock::time_point start_;
   FrameStats stats_;
+  std::string shownScene_;
 };
 
 // The object of the collider under a world point.

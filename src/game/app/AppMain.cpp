@@ -41,7 +41,7 @@ int AppMain(const std::vector<std::string>& args) {
   std::unique_ptr<AudioDevice> device = cl->headless ? nullptr : AudioDevice::Open();
   std::unique_ptr<SoundBank> bank = LoadSounds(engine, device.get());
 
-  RegisterGame(engine);
+  const auto pictures = RegisterGame(engine);
   std::string first = cl->scene.empty() ? engine.SceneName(0) : cl->scene;
   if (engine.SceneIndex(first) < 0) {
     std::fprintf(stderr, "beepbeep: no scene named \"%s\"\n", first.c_str());
@@ -61,7 +61,7 @@ int AppMain(const std::vector<std::string>& args) {
   run.screenshotPath = cl->screenshotPath;
   run.screenshotAt = cl->screenshotAt;
   run.stats = cl->stats;
-  int code = RunGame(engine, run, GamePicture);
+  int code = RunGame(engine, run, pictures);
   engine.prefs().Save();
   // The device and the bank go before the engine: its sources must not reach them.
   engine.SetAudio(nullptr, nullptr);
