@@ -1,5 +1,6 @@
 // The balloon pop: balloons float up from the bottom; a tap pops one (some
 // carry a coin); the first to reach the line at the top ends the game.
+#include <algorithm>
 #include <string>
 
 #include "content/Scenes.h"
@@ -55,6 +56,17 @@ TemplateRef CoinEffect() {
   return coin;
 }
 
+// How fast the game's balloons may rise: gently for the first seconds, so a
+// child has time to find the balloons, then up to full pace after 10 s.
+class BalloonPace : public Component {
+ public:
+  void Start() override { startedAt_ = time().time(); }
+  float MaxGravity() const { return 0.12f + std::min(0.10f, static_cast<float>(time().time() - startedAt_) * 0.01f); }
+
+ private:
+  double startedAt_ = 0;
+};
+
 TemplateRef Balloon() {
   static const TemplateRef balloon = MakeTemplate("Baloon", [](GameObject& root) {
     root.tag = "Player";
@@ -64,8 +76,10 @@ TemplateRef Balloon() {
     s->sortingLayer = "Front";
     auto* body = root.AddComponent<Rigidbody2D>();
     Random& rnd = root.engine().random();
-    // Some rise fast enough to reach the line within their 4 s, most do not.
-    body->SetGravityScale(-rnd.Range(0.08f, 0.22f));
+    // Once the pace is up, some rise fast enough to reach the line within
+    // their 4 s; most do not.
+    const BalloonPace* pace = root.engine().FindFirst<BalloonPace>();
+    body->SetGravityScale(-rnd.Range(0.08f, pace ? pace->MaxGravity() : 0.22f));
     body->SetVelocity({rnd.Range(-0.6f, 0.6f), 0.5f});
     body->SetFixedRotation(true);
     auto* c = root.AddComponent<CircleCollider2D>();
@@ -161,6 +175,7 @@ void BuildBalloonPop(Engine& e) {
 
   GameObject* handlerObject = e.CreateObject("BaloonHandler");
   auto* h = handlerObject->AddComponent<Baloon_Handler>();
+  handlerObject->AddComponent<BalloonPace>();
   h->Baloon = Balloon();
   for (int i = 0; i < 6; ++i) h->Balonsprite.push_back("Balloon_" + std::to_string(i));
   h->baloonColor = {Color::Hex(0xFF3B3B), Color::Hex(0xFF9A1F), Color::Hex(0xFFD92E),
