@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
+#include "game/app/Autoplay.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 
@@ -39,9 +40,10 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
   ASSERT_TRUE(h.Tap("PrivacyAccept"));
   ASSERT_TRUE(h.Tap("PlayButton"));
   ASSERT_TRUE(h.Tap("RacingMode"));
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() != "Main_Page"; }, 2)) << "the racing card leads on";
   // The garage, map and level screens on the way, where the game has them:
-  // their buttons that lead on towards the race.
-  const std::vector<std::string> onTowardsTheRace = {};
+  // the buttons that lead on are those the autoplay driver taps (each screen adds its own).
+  const std::vector<std::string> onTowardsTheRace = AutoplayDriver().tapOrder;
   ASSERT_TRUE(TapOnUntil(onTowardsTheRace, "GamePlay", 60)) << "stuck on " << Scene();
   h.Frames(2);
   const int racesBefore = h.StoredInt(keys::SelectLevel);
