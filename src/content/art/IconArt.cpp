@@ -202,6 +202,18 @@ std::vector<IconDef> Icons() {
          c.RoundRect(42, 88, 44, 12, 4); Symbol(c, Color::Hex(0xC08552));
          c.StarShape(64, 48, 11, 5, 5); c.Fill(kWhite);
        }},
+      // A clock face: the run times.
+      {"Icon_Clock", 0x2F8CFF, [](Canvas& c) {
+         c.Circle(64, 64, 38); Symbol(c);
+         for (int i = 0; i < 12; i += 3) {
+           c.Save(); c.Translate(64, 64); c.Rotate(30.0f * static_cast<float>(i));
+           c.RoundRect(-3, -33, 6, 9, 3); c.Fill(kInk);
+           c.Restore();
+         }
+         c.MoveTo(64, 64); c.LineTo(64, 38); c.Stroke(kInk, 7);
+         c.MoveTo(64, 64); c.LineTo(84, 72); c.Stroke(Color::Hex(0xFF3B3B), 6);
+         c.Circle(64, 64, 6); c.Fill(kInk);
+       }},
       {"Icon_Ad", 0x12B5A5, [](Canvas& c) {
          c.MoveTo(50, 22); c.LineTo(64, 36); c.LineTo(78, 22); c.Stroke(kInk, 5);
          c.RoundRect(24, 36, 80, 60, 12); Symbol(c, Color::Hex(0x3A3F58));

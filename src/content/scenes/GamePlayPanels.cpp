@@ -107,7 +107,7 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
 
 Results BuildResults(Engine& e, GameObject* canvas) {
   Results r;
-  r.root = Popup(e, canvas, "Win_menu", {1200, 820});
+  r.root = Popup(e, canvas, "Win_menu", {1200, 900});
   GameObject* root = r.root;
 
   // Stars: empty slots with the won stars popping in on top.
@@ -129,21 +129,24 @@ Results BuildResults(Engine& e, GameObject* canvas) {
     flow->wonStars.emplace_back(star);
   }
 
-  // Ranking rows: place, flag, name, time.
+  // Ranking rows: place, flag, name, clock and time.
   for (int i = 0; i < 3; ++i) {
-    float y = 130.0f - 120.0f * static_cast<float>(i);
+    float y = 170.0f - 110.0f * static_cast<float>(i);
     ui::Label(e, root, "Place" + std::to_string(i), std::to_string(i + 1), At(0.5f, 0.5f, -440, y, 90, 100), 72,
               i == 0 ? Color::Hex(0xffd23f) : Color::White());
     r.flags.push_back(ui::Picture(e, root, "RowFlag" + std::to_string(i), "Player_Point", At(0.5f, 0.5f, -320, y, 110, 80)));
     r.names.push_back(ui::Label(e, root, "RowName" + std::to_string(i), "", At(0.5f, 0.5f, -40, y, 420, 80), 50));
-    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 330, y, 320, 80), 46,
+    ui::Picture(e, root, "RowClock" + std::to_string(i), "Icon_Clock", At(0.5f, 0.5f, 205, y, 64, 64))->raycastTarget = false;
+    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 355, y, 220, 80), 46,
                                 Color::Hex(0xbff0ff)));
   }
 
-  // Three celebration effects.
+  // Three celebration effects, kept clear of every button on the screen.
   for (int i = 0; i < 3; ++i) {
-    float x = -520.0f + 520.0f * static_cast<float>(i);
-    GameObject* fx = ui::Picture(e, root, "Celebration" + std::to_string(i), "Confetti", At(0.5f, 0.5f, x, 380, 260, 260))
+    const float x = -500.0f + 500.0f * static_cast<float>(i);
+    const float y = i == 1 ? 430.0f : 120.0f;
+    const float size = i == 1 ? 240.0f : 180.0f;
+    GameObject* fx = ui::Picture(e, root, "Celebration" + std::to_string(i), "Confetti", At(0.5f, 0.5f, x, y, size, size))
                          ->gameObject();
     fx->GetComponent<Image>()->raycastTarget = false;
     auto* spin = fx->AddComponent<SimpleAnimation>();
@@ -155,7 +158,7 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   }
 
   // The coin panel: the run's coins.
-  r.coinPanel = ui::Group(e, root, "CoinPanel", At(0.5f, 0.5f, 0, -230, 400, 110));
+  r.coinPanel = ui::Group(e, root, "CoinPanel", At(0.5f, 0.5f, 0, -160, 400, 110));
   ui::Picture(e, r.coinPanel, "CoinPanelIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
   r.coinText = ui::Label(e, r.coinPanel, "RunCoins", "0", At(0, 0.5f, 230, 0, 220, 90), 68, Color::Hex(0xffe066));
   r.coinPanel->SetActive(false);
@@ -163,7 +166,7 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   // Offers of coins for an advert (shown one at a time).
   for (int i = 0; i < 2; ++i) {
     GameObject* offer = ui::Picture(e, root, i == 0 ? "CoinOfferBig" : "CoinOfferSmall", "Icon_Ad",
-                                    At(0.5f, 0.5f, 430, -230, i == 0 ? 130.0f : 110.0f, i == 0 ? 130.0f : 110.0f))
+                                    At(0.5f, 0.5f, 430, -160, i == 0 ? 160.0f : 150.0f, i == 0 ? 160.0f : 150.0f))
                             ->gameObject();
     offer->GetComponent<Image>()->raycastTarget = false;
     offer->SetActive(false);
@@ -171,19 +174,46 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   }
   r.levelStrip = ui::Group(e, root, "LevelStrip", At(0.5f, 0.5f, 0, -150, 10, 10));
 
-  // Buttons: home, retry, next.
-  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0, -300, 110, 170, 170))->gameObject();
-  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0, 0, 110, 170, 170))->gameObject();
-  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0, 300, 115, 210, 210))->gameObject();
+  // After a race that was not won the same race comes again: the map's
+  // marker with the retry arrow going round it.
+  GameObject* again = ui::Group(e, root, "SameRaceAgain", At(0.5f, 0.5f, -420, 340, 180, 180));
+  Image* againMap = ui::Picture(e, again, "SameRaceMap", "MapIcon_City", At(0.5f, 0.5f, 0, 0, 170, 170));
+  againMap->raycastTarget = false;
+  ui::Picture(e, again, "SameRaceArrow", "Icon_Retry", At(0.5f, 0.5f, 60, -55, 100, 100))->raycastTarget = false;
+  auto* againPulse = again->AddComponent<SimpleAnimation>();
+  againPulse->kind = AnimationKind::Pulse;
+  againPulse->amount = 0.12f;
+  againPulse->speed = 1.2f;
+  auto* sameRace = again->AddComponent<SameRaceHint>();
+  sameRace->mapIcon = againMap;
+  again->SetActive(false);
+  flow->sameRace = again;
+
+  // Buttons, big enough for small fingers, inside the panel: home, retry, next.
+  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0.5f, -300, -325, 230, 230))->gameObject();
+  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0.5f, 0, -325, 230, 230))->gameObject();
+  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0.5f, 300, -320, 240, 240))->gameObject();
+  flow->resultsButton = r.retry;
   auto* pulse = r.next->AddComponent<SimpleAnimation>();
   pulse->kind = AnimationKind::Pulse;
   r.buttons = {r.home, r.retry, r.next};
 
-  // The rating prompt.
-  r.rateUs = Popup(e, canvas, "RateUs", {900, 520});
+  // The rating prompt: over the top of the results, inside the screen,
+  // leaving the results buttons below it free to tap.
+  r.rateUs = ui::Fill(e, canvas, "RateUs");  // no backdrop: taps around the panel reach the results
+  Image* ratePanel = ui::Picture(e, r.rateUs, "RateUs_Panel", "Panel", At(0.5f, 0.5f, 0, 230, 880, 400));
+  ratePanel->preserveAspect = false;
+  ratePanel->type = ImageType::Sliced;
+  auto* ratePop = r.rateUs->AddComponent<TweenAnimation>();
+  ratePop->kind = PreparedTween::Scale;
+  ratePop->from = {0.6f, 0.6f, 1};
+  ratePop->to = {1, 1, 1};
+  ratePop->duration = 0.35f;
+  ratePop->ease = Ease::OutBack;
+  r.ratePanel = ratePanel->gameObject();
   for (int i = 0; i < 5; ++i)
-    ui::Picture(e, r.rateUs, "RateStar" + std::to_string(i), "Star",
-                At(0.5f, 0.5f, -280.0f + 140.0f * static_cast<float>(i), 80, 120, 120));
+    ui::Picture(e, r.ratePanel, "RateStar" + std::to_string(i), "Star",
+                At(0.5f, 0.5f, -270.0f + 135.0f * static_cast<float>(i), 75, 110, 110));
   r.rateUs->SetActive(false);
   r.root->SetActive(false);
   return r;
@@ -192,21 +222,21 @@ Results BuildResults(Engine& e, GameObject* canvas) {
 Panels BuildPanels(Engine& e, GameObject* canvas) {
   Panels p;
   p.pauseMenu = Popup(e, canvas, "PauseMenu", {1000, 460});
-  p.resume = ui::PictureButton(e, p.pauseMenu, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 220, 220))->gameObject();
-  p.retry = ui::PictureButton(e, p.pauseMenu, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 190, 190))->gameObject();
-  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Home", At(0.5f, 0.5f, 300, 0, 190, 190))->gameObject();
+  p.resume = ui::PictureButton(e, p.pauseMenu, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 250, 250))->gameObject();
+  p.retry = ui::PictureButton(e, p.pauseMenu, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 230, 230))->gameObject();
+  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Home", At(0.5f, 0.5f, 300, 0, 230, 230))->gameObject();
   p.pauseMenu->SetActive(false);
 
   p.newMap = Popup(e, canvas, "NewMapUnlock", {900, 700});
   ui::Picture(e, p.newMap, "NewMapStar", "Icon_Trophy", At(0.5f, 0.5f, 0, 230, 150, 150));
   p.newMapIcon = ui::Picture(e, p.newMap, "NewMapIcon", "MapIcon_Candy", At(0.5f, 0.5f, 0, 20, 300, 300))->gameObject();
-  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -230, 190, 190))->gameObject();
+  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -220, 230, 230))->gameObject();
   p.newMap->SetActive(false);
 
   p.unlockPanel = Popup(e, canvas, "UnlockPanel", {900, 600});
   ui::Picture(e, p.unlockPanel, "UnlockGift", "Icon_Gift", At(0.5f, 0.5f, -170, 90, 170, 170));
   Image* nextMap = ui::Picture(e, p.unlockPanel, "NextMapIcon", "MapIcon_City", At(0.5f, 0.5f, 130, 90, 260, 260));
-  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0.5f, 0, -150, 190, 190))->gameObject();
+  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0.5f, 0, -160, 230, 230))->gameObject();
   p.unlockPanel->AddComponent<NextRaceOnClose>()->nextMapIcon = nextMap;
   p.unlockPanel->SetActive(false);
   return p;

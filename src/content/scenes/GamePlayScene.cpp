@@ -65,8 +65,12 @@ void BuildGamePlay(Engine& e) {
   bubbles->Win_menu = results.root;
   AddCoinPayout(e, results.root, results.coinPanel, {0, 0}, results.offers, results.next);
 
-  GameObject* levelEnd = e.CreateObject("LevelComplete");
+  // The run's timer starts with the race: its object is switched on at GO.
+  GameObject* raceClock = e.CreateObject("RaceClock");
+  GameObject* levelEnd = e.CreateObject("LevelComplete", raceClock);
   auto* lc = levelEnd->AddComponent<LevelComplete_Controller>();
+  raceClock->AddComponent<ShowWhenRaceStarts>()->target = levelEnd;
+  levelEnd->SetActive(false);
   for (Text* t : results.names) lc->playerName.emplace_back(t);
   for (Text* t : results.times) lc->playerTime.emplace_back(t);
   for (Image* i : results.flags) lc->playerflage.emplace_back(i);
@@ -116,11 +120,11 @@ void BuildGamePlay(Engine& e) {
     OnTapped(panels.unlockClose, [c] { if (c) c->Close(); });
   }
   Ref<LevelComplete_Controller> lcr = lc;
-  if (GameObject* rate = e.CreateObject("RateButtons", results.rateUs)) {
+  if (GameObject* rate = e.CreateObject("RateButtons", results.ratePanel)) {
     rate->AddComponent<RectTransform>()->Stretch();
-    OnTapped(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 60, 170, 170))->gameObject(),
+    OnTapped(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 105, 190, 190))->gameObject(),
             [lcr] { if (lcr) lcr->RateUsLoad(); });
-    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 60, 150, 150))->gameObject();
+    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 100, 160, 160))->gameObject();
     Ref<GameObject> prompt = results.rateUs;
     OnTapped(later, [prompt] { if (prompt) prompt->SetActive(false); });
   }

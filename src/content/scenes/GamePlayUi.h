@@ -80,6 +80,7 @@ struct Results {
   std::vector<GameObject*> offers;
   GameObject* levelStrip = nullptr;
   GameObject* rateUs = nullptr;
+  GameObject* ratePanel = nullptr;  // the prompt's panel, for its buttons
   Star_Controller* stars = nullptr;
 };
 Results BuildResults(Engine& e, GameObject* canvas);

@@ -1,5 +1,10 @@
 #include "content/scenes/NameTag.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Race_Manager.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
@@ -9,17 +14,61 @@ namespace bb {
 
 namespace {
 
+constexpr float kTagWidth = 3.3f;   // world units, the name plate and a margin
+constexpr float kTagHeight = 1.0f;
+
+// Where the content of a tag sits: just above its car's roof.
+Vec3 AboveRoof(const GameObject& content) {
+  GameObject* root = content.parent();
+  GameObject* car = root ? root->parent() : nullptr;
+  if (!car) return content.position();
+  Vec3 p = car->position();
+  return {p.x, p.y + 1.9f, p.z - 0.1f};
+}
+
+GameObject* ContentOf(const Ref<Race_Manager>& tag) {
+  return tag ? tag->gameObject()->FindChild("Content") : nullptr;
+}
+
 // Keeps the tag's content upright just above its car's roof, whatever the
-// car does (a tilted name is hard to find for a small child).
+// car does (a tilted name is hard to find for a small child). When cars
+// drive on top of each other their tags stack instead of piling up: the
+// player's first, then rival 1's, then rival 2's, each a row higher while it
+// would cover one placed before it.
 class TagFloat : public Component {
  public:
   void LateUpdate() override {
-    GameObject* root = gameObject()->parent();
-    GameObject* car = root ? root->parent() : nullptr;
-    if (!car) return;
-    Vec3 p = car->position();
-    gameObject()->SetPosition({p.x, p.y + 1.9f, p.z - 0.1f});
+    std::vector<GameObject*> order;
+    if (auto* race = MultiPlayer_Controller::instance.get())
+      for (const Ref<Race_Manager>* tag : {&race->playerManage, &race->enemy1Manage, &race->enemy2Manage})
+        if (GameObject* c = ContentOf(*tag); c && c->activeInHierarchy()) order.push_back(c);
+    if (std::find(order.begin(), order.end(), gameObject()) == order.end()) order = {gameObject()};
+    std::vector<Vec3> placed;
+    for (GameObject* c : order) {
+      Vec3 p = AboveRoof(*c);
+      // Each step lifts the tag clear of one tag placed before it; a few
+      // steps settle it above all of them.
+      for (std::size_t step = 0; step <= placed.size(); ++step) {
+        auto covered = std::find_if(placed.begin(), placed.end(), [&](const Vec3& q) {
+          return std::fabs(p.x - q.x) < kTagWidth && std::fabs(p.y - q.y) < kTagHeight;
+        });
+        if (covered == placed.end()) break;
+        p.y = covered->y + kTagHeight + 0.01f;
+      }
+      placed.push_back(p);
+      if (c == gameObject()) break;
+    }
+    gameObject()->SetPosition(placed.back());
     gameObject()->SetRotationZ(0);
+  }
+};
+
+// Shows the tag once the race has set it up (name, flag or marker), so no
+// blank tag is ever drawn.
+class TagReveal : public Component {
+ public:
+  void Start() override {
+    if (GameObject* c = gameObject()->FindChild("Content")) c->SetActive(true);
   }
 };
 
@@ -34,6 +83,7 @@ void Build(GameObject& root) {
   content->localPosition = {0, kContentY, -0.1f};
   content->localScale = {0.5f, 0.5f, 1};
   content->AddComponent<TagFloat>();
+  content->SetActive(false);  // until the race has set the tag up
 
   GameObject* flag = e.CreateObject("Flag", content);
   flag->localPosition = {-1.6f, 0, 0};
@@ -78,6 +128,7 @@ void Build(GameObject& root) {
   text->text = "Player0";
   text->outline = 3;
   tag->nameText = text;
+  root.AddComponent<TagReveal>();  // after the set-up, which starts first
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
+#include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "game/tracks/Switch_GamePlay.h"
+#include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/SettingsStore.h"
@@ -49,9 +51,46 @@ void ResultsFlow::Awake() {
 }
 
 void ResultsFlow::OnEnable() {
-  Invoke([] {
-    if (LevelComplete_Controller::instance) LevelComplete_Controller::instance->OnCheckRateLevelComplete();
-  }, 2.6, "RatePrompt");
+  SetShown(sameRace, Rank_Count::isPlayer && Rank_Count::StarCount < 3);
+  StartRoutine(OfferRating());
+}
+
+Routine ResultsFlow::OfferRating() {
+  co_await WaitUntil([this] { return !resultsButton || resultsButton->activeInHierarchy(); });
+  co_await WaitSeconds(0.6);
+  if (LevelComplete_Controller::instance) LevelComplete_Controller::instance->OnCheckRateLevelComplete();
+}
+
+void SameRaceHint::OnEnable() {
+  const char* key = MapKey(Prefs().GetInt(keys::SelectedMap, 1));
+  if (mapIcon && key[0] != 0) mapIcon->sprite = std::string("MapIcon_") + key;
+}
+
+void ShowWhenRaceStarts::Update() {
+  if (!target || target->activeSelf()) return;
+  if (MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace) target->SetActive(true);
+}
+
+void IdleHint::Update() {
+  Input& in = engine().input();
+  const bool racing = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace && gasPedal &&
+                      gasPedal->activeInHierarchy();
+  const bool busy = in.touchCount() > 0 || in.GetAxis("Horizontal") != 0 || in.GetKey(InputKey::Space);
+  if (!racing || busy) {
+    idle_ = 0;
+    Show(false);
+    return;
+  }
+  idle_ += time().deltaTime;
+  if (idle_ >= idleSeconds) Show(true);
+}
+
+void IdleHint::Show(bool on) {
+  if (on == shown_) return;
+  shown_ = on;
+  SetShown(hand, on);
+  if (gasPedal)
+    if (auto* pulse = gasPedal->GetComponent<SimpleAnimation>()) pulse->SetEnabled(on);
 }
 
 void RaceBackKey::Update() {

@@ -33,14 +33,50 @@ class FinishLineMarker : public Component {
   bool placed_ = false;
 };
 
-// On the results panel: reveals as many stars as were won, and offers the
-// rating prompt a moment after the panel opens.
+// On the results panel: reveals as many stars as were won, shows that a race
+// not won comes again, and offers the rating prompt once the results
+// buttons are there.
 class ResultsFlow : public Component {
  public:
   Ref<Star_Controller> stars;
   std::vector<Ref<GameObject>> wonStars;  // the three filled stars
+  Ref<GameObject> sameRace;               // shown after a race not won
+  Ref<GameObject> resultsButton;          // the prompt waits for it to show
   void Awake() override;
   void OnEnable() override;
+
+ private:
+  Routine OfferRating();
+};
+
+// The map's marker of the race that comes again (the stored map's icon).
+class SameRaceHint : public Component {
+ public:
+  Ref<Image> mapIcon;
+  void OnEnable() override;
+};
+
+// Switches its target on when the race starts (GO, or at once in an
+// endless drive), and leaves it on.
+class ShowWhenRaceStarts : public Component {
+ public:
+  Ref<GameObject> target;
+  void Update() override;
+};
+
+// After a few seconds of a race without a finger on the screen or a key
+// held, the gas pedal pulses and a pointing hand shows it.
+class IdleHint : public Component {
+ public:
+  Ref<GameObject> gasPedal;
+  Ref<GameObject> hand;
+  double idleSeconds = 4;
+  void Update() override;
+
+ private:
+  void Show(bool on);
+  double idle_ = 0;
+  bool shown_ = false;
 };
 
 // The back key (Escape on the desktop) in a race: on the pre-race panel and

@@ -6,6 +6,26 @@
 
 namespace bb {
 
+namespace {
+// "Vibration" 0 (the default) lets the hazards vibrate the device.
+bool VibrationOn(SettingsStore& prefs) { return prefs.GetInt(keys::Vibration, 0) == 0; }
+}  // namespace
+
+void Toll_Controller::Start() { ShowLiveFaces(); }
+
+// Something else may change the state behind the buttons (a settings panel,
+// a scene reload keeping the master volume): the faces follow.
+void Toll_Controller::LateUpdate() { ShowLiveFaces(); }
+
+void Toll_Controller::ShowLiveFaces() {
+  const bool sound = engine().masterVolume() > 0;
+  SetShown(Soundon, sound);
+  SetShown(Soundoff, !sound);
+  const bool vibration = VibrationOn(Prefs());
+  SetShown(vibarton, vibration);
+  SetShown(vibartoff, !vibration);
+}
+
 void Toll_Controller::OnCheckSoundOnFunction() {
   SetShown(Soundon, false);
   SetShown(Soundoff, true);
@@ -18,16 +38,19 @@ void Toll_Controller::OnCheckSoundOffFunction() {
   engine().SetMasterVolume(1);
 }
 
+// The "on" face switches vibration off: stored 1, which the hazards read as
+// "do not vibrate".
 void Toll_Controller::OncheckVibertOnFunction() {
   SetShown(vibarton, false);
   SetShown(vibartoff, true);
-  Prefs().SetInt(keys::Vibration, 0);
+  Prefs().SetInt(keys::Vibration, 1);
 }
 
+// The "off" face switches it back on (stored 0) and gives one buzz to feel.
 void Toll_Controller::OncheckVibertOffFunction() {
   SetShown(vibarton, true);
   SetShown(vibartoff, false);
-  Prefs().SetInt(keys::Vibration, 1);
+  Prefs().SetInt(keys::Vibration, 0);
   engine().Vibrate();
 }
 
