@@ -20,7 +20,7 @@ need() { command -v "$1" >/dev/null || apt-get install -y -qq "$2" >/dev/null 2>
 need Xvfb xvfb; need xdotool xdotool; need /usr/bin/time time
 ./scripts/install-deps.sh >/dev/null
 cmake -S . -B build/perf -DCMAKE_BUILD_TYPE=Release -DBEEP_TESTS=OFF -DBEEP_BENCH=ON >/dev/null
-cmake --build build/perf -j"$(nproc)" >/dev/null || { echo "build failed"; exit 1; }
+cmake --build build/perf -j"$(nproc)" >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log"; echo "build failed"; exit 1; }
 
 # A display of our own.
 for n in $(seq 140 199); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
@@ -51,15 +51,16 @@ declare -A R
 add() { R[$1]+="$2"$'\n'; }
 
 game_runs() {
-  local i=$1 d="$work/g$i" log t0 pid
+  local i=$1 d="$work/g$i" log t0 pid runner
   # Start-up, the first screen's CPU and its peak memory.
   rm -rf "$d"; log="$d.start.log"; mkdir -p "$d"
   t0=$(now)
   /usr/bin/time -v -o "$d.time1" "$game" --stats --data-dir "$d" --seconds $((window + 8)) >"$log" 2>&1 &
+  runner=$!
   sleep 6
-  pid=$(pgrep -n -x beepbeep)
+  pid=$(pgrep -P "$runner" | head -n1)
   add menu_cpu "$(cores "$pid")"
-  wait
+  wait "$runner"
   local first main
   first=$(scene_at "$log" Splash); main=$(scene_at "$log" "$menu")
   [ -n "$first" ] && add first_frame "$(awk -v a="$t0" -v b="$first" 'BEGIN { printf "%.3f", b - a }')"
@@ -69,10 +70,11 @@ game_runs() {
   # Driving: the autoplay driver in a race.
   rm -rf "$d"; log="$d.drive.log"
   /usr/bin/time -v -o "$d.time2" "$game" --stats --autoplay --scene GamePlay --data-dir "$d" --seconds $((window + 10)) >"$log" 2>&1 &
+  runner=$!
   sleep 8
-  pid=$(pgrep -n -x beepbeep)
+  pid=$(pgrep -P "$runner" | head -n1)
   add drive_cpu "$(cores "$pid")"
-  wait
+  wait "$runner"
   add drive_fps "$(sed -n 's/^\[stats\] [0-9.]* s: .*presented \([0-9.]*\)\/s.*/\1/p' "$log" | tail -n +2 | median)"
   add rss_drive "$(peak_mib "$d.time2")"
 
@@ -82,21 +84,22 @@ game_runs() {
   pid=$!
   sleep 5; tap 960 773; sleep 5; tap 1830 90; sleep 3
   add pause_cpu "$(cores "$pid")"
-  wait
+  wait "$pid"
 }
 
 peer_runs() {
   local peer; peer=$(command -v xmoto || echo /usr/games/xmoto); [ -x "$peer" ] || return 0
-  local i=$1 home="$work/x$i" t0 pid
+  local i=$1 home="$work/x$i" t0 pid runner
   rm -rf "$home"; mkdir -p "$home"
   t0=$(now)
   HOME="$home" /usr/bin/time -v -o "$home.time" "$peer" -res ${W}x${H} -win >/dev/null 2>&1 &
-  xdotool search --sync --onlyvisible --class xmoto >/dev/null 2>&1
+  runner=$!
+  timeout 20 xdotool search --sync --onlyvisible --class xmoto >/dev/null 2>&1
   add peer_first_frame "$(awk -v a="$t0" -v b="$(now)" 'BEGIN { printf "%.3f", b - a }')"
   sleep 6
-  pid=$(pgrep -n -x xmoto)
+  pid=$(pgrep -P "$runner" | head -n1)
   add peer_menu_cpu "$(cores "$pid")"
-  kill "$pid" 2>/dev/null; wait
+  kill "$pid" 2>/dev/null; wait "$runner"
   add peer_rss_menu "$(peak_mib "$home.time")"
 }
 
