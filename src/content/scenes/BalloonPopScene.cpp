@@ -5,6 +5,7 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/MiniGameParts.h"
 #include "content/scenes/SceneParts.h"
 #include "game/minigames/Baloon_GameOver.h"
@@ -148,6 +149,8 @@ ResultPanel BuildResult(Engine& e, GameObject* canvas) {
   GameObject* coins = ui::Group(e, r.panel, "CoinsBox", At(0.5f, 0.5f, 190, -40, 360, 130));
   ui::Picture(e, coins, "CoinsIcon", "Icon_Coin", At(0.5f, 0.5f, -80, 0, 110, 110));
   score->CoinsScore = ui::Label(e, coins, "CoinsScore", "0", At(0.5f, 0.5f, 70, 0, 160, 100), 72, Color::Hex(0xffe066));
+  // The balloon coins once more, for an advert the child chooses.
+  RewardButton(e, r.panel, "BalloonCoinsAgain", 2, At(0.5f, 0.5f, 405, -40, 150, 150));
   score->bestObj = best;
   score->currentObj = current;
   score->HighScoreobj = high;

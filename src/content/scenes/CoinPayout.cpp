@@ -6,7 +6,7 @@
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/AdsManager.h"
+#include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/driving/CoinsGenerator.h"
 #include "game/driving/Flying_POp.h"
 #include "game/driving/LevelComplete_Controller.h"
@@ -46,7 +46,7 @@ GameObject* TemplateObject(Engine& e, GameObject* parent, const TemplateRef& t) 
 }  // namespace
 
 CoinsGenerator* AddCoinPayout(Engine& e, GameObject* panel, GameObject* coinPanel, Vec2 burstCentre,
-                              const std::vector<GameObject*>& doubleOffers, GameObject* next) {
+                              const std::vector<GameObject*>& doubleOffers, [[maybe_unused]] GameObject* next) {
   // The wallet label, top left of the panel: the counter that rolls up.
   GameObject* wallet = ui::Group(e, panel, "WalletBox", At(0.5f, 0.5f, -440, 330, 320, 110));
   Image* icon = ui::Picture(e, wallet, "WalletCoin", "Coin_Flip0", At(0, 0.5f, 55, 0, 100, 100));
@@ -75,29 +75,13 @@ CoinsGenerator* AddCoinPayout(Engine& e, GameObject* panel, GameObject* coinPane
   reward->coinObject = twice;
 
   // The double-coins offers: a picture button each, behind a rewarded advert.
-  Ref<GameObject> nextButton = next;
   for (GameObject* offer : doubleOffers) {
     if (auto* rect = offer->GetComponent<RectTransform>()) rect->sizeDelta = {170, 170};
     if (auto* img = offer->GetComponent<Image>()) img->raycastTarget = true;
     auto* button = offer->AddComponent<Button>();
-    Ref<Button> self = button;
-    Ref<GameObject> offerRef = offer;
-    button->AddListener([self, offerRef, nextButton] {
-      AdsManager* ads = AdsManager::Instance.get();
-      if (!ads) return;
-      ads->ShowRewarded(
-          [self, offerRef, nextButton] {
-            if (self) self->interactable = false;
-            SetShown(nextButton, true);
-            if (Coins_AnimationReward::instance) Coins_AnimationReward::instance->OnCheckLoadDoubleCoin();
-            if (CoinsGenerator* g = CoinsGenerator::instance.get()) {
-              g->InstentiateCoins();
-              g->doubleCoin = true;
-            }
-            SetShown(offerRef, false);
-          },
-          "WatchAdReward9");
-    });
+    auto* caller = offer->AddComponent<RewardVideoAdCaller_CB>();
+    caller->RewardInteger = 9;
+    button->AddListener([caller] { caller->CallRewardedVideo(); });
   }
   return burst;
 }

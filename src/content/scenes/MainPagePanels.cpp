@@ -1,6 +1,7 @@
 // The main page's panels: settings, privacy notice, rating and exit.
 #include "content/UiKit.h"
 #include "content/scenes/MainPageUi.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/MenuHelpers.h"
 #include "game/app/Main_Page.h"
 #include "game/app/ParentalGate.h"
@@ -62,6 +63,8 @@ SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page,
   Round(e, p.root, "SettingsRate", "Icon_Rate", -300, -170, 180, Gated(gate, [rate] { if (rate) rate->RateUs(); }));
   Round(e, p.root, "SettingsMoreGames", "Icon_MoreGames", 0, -170, 180, Gated(gate, [mp] { if (mp) mp->OnClickMore_Game(); }));
   Round(e, p.root, "SettingsPrivacy", "Icon_Privacy", 300, -170, 180, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
+
+  AddAdvertSwitch(e, p.root, ui::At(0.5f, 0.5f, 0, -5, 140, 140), gate);
 
   GameObject* root = p.root;
   GameObject* close = Round(e, p.root, "SettingsClose", "Icon_Close", 580, 340, 160, [root] { root->SetActive(false); });

@@ -8,6 +8,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/MainPageUi.h"
 #include "content/scenes/MenuHelpers.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Main_Page.h"
@@ -152,6 +153,11 @@ void BuildMainPage(Engine& e) {
   GameObject* settingsRoot = settings.root;
   GameObject* exitRoot = notices.exit;
   GameObject* rateRoot = notices.rate;
+  // The gift box, its timer button, the trophy badge and the offer pop-ups.
+  Ref<PopupHandler_CB> rater = rating;
+  AddRewardPanels(e, canvas, ui::At(0, 0.5f, 130, 140, 170, 170), ui::At(0, 0.5f, 130, -130, 170, 170), [gr, rater] {
+    if (gr) gr->Ask([rater] { if (rater) rater->RateUs(); });
+  });
   OnClick(settingsButton->gameObject(), [settingsRoot, engine] {
     settingsRoot->SetActive(true);
     PlayClickSound(*engine);

@@ -5,6 +5,7 @@
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
+#include "content/scenes/RewardPanels.h"
 #include "game/save/Coin_Update.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
@@ -46,7 +47,9 @@ Text* WalletBox(Engine& e, GameObject* canvas) {
   GameObject* box = ui::Group(e, canvas, "CoinBox", At(1, 1, -200, -90, 330, 120));
   ui::Picture(e, box, "CoinIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
   Text* t = ui::Label(e, box, "CoinText", "0", At(0, 0.5f, 210, 0, 200, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
-  t->gameObject()->AddComponent<Coin_Update>()->Coin_Text = t;
+  auto* wallet = t->gameObject()->AddComponent<Coin_Update>();
+  wallet->Coin_Text = t;
+  AddCoinOffer(e, box, wallet);
   return t;
 }
 

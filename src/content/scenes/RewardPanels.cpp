@@ -7,12 +7,16 @@
 #include "content/CarCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/SceneParts.h"
+#include "game/app/ParentalGate.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/rewards/RandomPopUp_Handler.h"
+#include "game/save/Coin_Update.h"
+#include "game/save/Keys.h"
+#include "platform/SettingsStore.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
@@ -221,7 +225,7 @@ Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place pla
   auto* timer = root->AddComponent<Claimed_Controller1>();
   timer->ID = kGiftTimerId;
   timer->TotalTimeInHours = kGiftHours;
-  Image* back = ui::Picture(e, root, "GiftButtonBack", "Button_Orange", At(0.5f, 0.5f, 0, 20, place.size.x, place.size.x));
+  Image* back = ui::Picture(e, root, "GiftButtonBack", "Star", At(0.5f, 0.5f, 0, 20, place.size.x * 1.3f, place.size.x * 1.3f));
   Button* gift = ui::PictureButton(e, root, "GiftButton", "Icon_Gift", At(0.5f, 0.5f, 0, 20, place.size.x * 0.8f, place.size.x * 0.8f),
                                    [boxes] { boxes->SetActive(true); });
   Animate(gift->gameObject(), AnimationKind::Pulse, 0.06f, 1.1f);
@@ -236,28 +240,33 @@ Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place pla
   return timer;
 }
 
-RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes) {
+RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes, std::function<void()> rate) {
   GameObject* hostObject = ui::Group(e, canvas, "OfferPopups", At(0.5f, 0.5f, 0, 0, 10, 10));
   hostObject->SetActive(false);
   auto* host = hostObject->AddComponent<RandomPopUp_Handler>();
   // The rating pop-up: five stars and a heart; its close is the shared close.
-  GameObject* rate = ui::PopupPanel(e, canvas, "RateUsOffer", {1000, 620});
-  GameObject* panel = rate->FindChild("RateUsOffer_Panel");
+  GameObject* popup = ui::PopupPanel(e, canvas, "RateUsOffer", {1000, 620});
+  GameObject* panel = popup->FindChild("RateUsOffer_Panel");
   ui::Picture(e, panel, "RateUsHeart", "Icon_Heart", At(0.5f, 1, 0, -40, 200, 200));
   for (int i = 0; i < 5; ++i) {
     GameObject* star = ui::Picture(e, panel, "RateUsStar" + std::to_string(i), "Star",
-                                   At(0.5f, 0.5f, -320.0f + 160.0f * static_cast<float>(i), -40, 150, 150))
+                                   At(0.5f, 0.5f, -320.0f + 160.0f * static_cast<float>(i), 20, 150, 150))
                            ->gameObject();
     Animate(star, AnimationKind::Pulse, 0.08f, 0.9f + 0.1f * static_cast<float>(i));
   }
-  ui::PictureButton(e, panel, "RateUsClose", "Icon_Close", At(1, 1, -10, -10, 170, 170), [rate, host] {
-    rate->SetActive(false);
+  ui::PictureButton(e, panel, "RateUsClose", "Icon_Close", At(1, 1, -10, -10, 170, 170), [popup, host] {
+    popup->SetActive(false);
     host->CommonCross();
   });
-  rate->SetActive(false);
-  host->RateUs = rate;
+  if (rate)
+    ui::PictureButton(e, panel, "RateUsNow", "Icon_Rate", At(0.5f, 0, 0, 30, 190, 190), [popup, rate] {
+      popup->SetActive(false);
+      rate();
+    });
+  popup->SetActive(false);
+  host->RateUs = popup;
   host->GifBox = giftBoxes;
-  host->RandomPopup = {rate, giftBoxes};
+  host->RandomPopup = {popup, giftBoxes};
   hostObject->SetActive(true);
   return host;
 }
@@ -296,14 +305,71 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
   return badge;
 }
 
-void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge) {
+void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                     std::function<void()> rate) {
   BuildAchievementTimer(e, canvas, trophyBadge);
   GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
   GiftBox gift = BuildGiftBox(e, canvas, nullptr);
   Claimed_Controller1* timer = BuildGiftTimer(e, timerSlot, giftButton, gift.boxes);
   timerSlot->GetComponent<RectTransform>()->Stretch();
   gift.chooser->GifTimerCall = timer->gameObject();
-  BuildOfferPopups(e, canvas, gift.boxes);
+  BuildOfferPopups(e, canvas, gift.boxes, std::move(rate));
+}
+
+Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place) {
+  Button* b = ui::PictureButton(e, parent, name, "Icon_Ad", place);
+  auto* caller = b->gameObject()->AddComponent<RewardVideoAdCaller_CB>();
+  caller->RewardInteger = kind;
+  b->AddListener([caller] { caller->CallRewardedVideo(); });
+  // The sparkle: a gentle pulse, removed by the rewards that use the button up.
+  Animate(b->gameObject(), AnimationKind::Pulse, 0.07f, 1.2f);
+  return b;
+}
+
+void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
+  // The pop-up lies over the whole screen, on a canvas of its own.
+  GameObject* canvas = ui::Canvas(e, "CoinOfferCanvas", 40);
+  GameObject* pop = ui::PopupPanel(e, canvas, "GetCoinToPlayVideo", {900, 620});
+  GameObject* panel = pop->FindChild("GetCoinToPlayVideo_Panel");
+  for (int i = 0; i < 3; ++i)
+    ui::Picture(e, panel, "CoinOfferCoin" + std::to_string(i), "Icon_Coin",
+                At(0.5f, 0.5f, -300.0f + 90.0f * static_cast<float>(i), 120.0f - 20.0f * static_cast<float>(i % 2), 150, 150));
+  ui::Label(e, panel, "CoinOfferAmount", "+50", At(0.5f, 0.5f, -150, -80, 260, 110), 90, Color::Hex(0xffe066));
+  RewardButton(e, panel, "CoinOfferWatch", 0, At(0.5f, 0.5f, 200, 20, 260, 260));
+  Ref<Coin_Update> w = wallet;
+  ui::PictureButton(e, panel, "CoinOfferClose", "Icon_Close", At(1, 1, -10, -10, 160, 160), [w] {
+    if (w) w->OnClickPopUpDisable();
+  });
+  pop->SetActive(false);
+  wallet->GetCoinToPlayVideo = pop;
+  ui::PictureButton(e, walletBox, "CoinOfferButton", "Icon_Ad", At(0, 0.5f, -90, 0, 150, 150), [w] {
+    if (w) w->PlayVideoBtn();
+  });
+}
+
+namespace {
+// Shows whether advert cards are on: a cross over the advert picture when off.
+class AdvertSwitchLook : public Component {
+ public:
+  Ref<GameObject> offMark;
+  void LateUpdate() override { SetShown(offMark, Prefs().GetInt(keys::AdvertCardsOff) == 1); }
+};
+}  // namespace
+
+void AddAdvertSwitch(Engine& e, GameObject* parent, ui::Place place, ParentalGate* gate) {
+  Ref<ParentalGate> g = gate;
+  Engine* engine = &e;
+  Button* b = ui::PictureButton(e, parent, "SettingsAdverts", "Icon_Ad", place, [g, engine] {
+    auto flip = [engine] {
+      SettingsStore& prefs = engine->prefs();
+      prefs.SetInt(keys::AdvertCardsOff, prefs.GetInt(keys::AdvertCardsOff) == 1 ? 0 : 1);
+    };
+    if (g) g->Ask(flip);
+  });
+  Image* off = ui::Picture(e, b->gameObject(), "SettingsAdvertsOff", "Icon_Close",
+                           At(1, 0, -place.size.x * 0.2f, place.size.y * 0.2f, place.size.x * 0.5f, place.size.y * 0.5f));
+  off->raycastTarget = false;
+  b->gameObject()->AddComponent<AdvertSwitchLook>()->offMark = off->gameObject();
 }
 
 }  // namespace bb

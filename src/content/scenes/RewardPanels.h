@@ -3,6 +3,7 @@
 // timer badge with its celebration, and the advert card over every screen.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/UiKit.h"
@@ -46,14 +47,32 @@ Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place pla
 
 // The host that shows the rating pop-up or the gift box now and then when
 // the screen is shown; built last, so its pop-ups lie over the screen.
-RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes);
+// `rate`, if given, is what the rating pop-up's rate button does (it should
+// ask a grown-up first).
+RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject* giftBoxes,
+                                      std::function<void()> rate = {});
 
 // The trophy badge counting down to the Normal and Classic cars, with the
 // celebration pop-up it opens when the time is up.
 GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
 
 // Everything a menu screen needs of the above, in one call.
-void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge);
+void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                     std::function<void()> rate = {});
+
+// A picture button that plays a rewarded advert and pays reward `kind` (an
+// advert picture with a sparkle); the child chooses it, nothing plays by itself.
+class Button;
+Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place);
+
+// The get-coins pop-up beside a wallet label: a button next to the label
+// opens it, and it offers fifty coins for an advert.
+class Coin_Update;
+void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet);
+
+// The grown-ups' switch for advert cards, behind the parental gate.
+class ParentalGate;
+void AddAdvertSwitch(Engine& e, GameObject* parent, ui::Place place, ParentalGate* gate);
 
 // The advert card over every screen (kept across scene loads).
 GameObject* AddAdvertCard(Engine& e);

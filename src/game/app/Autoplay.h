@@ -17,7 +17,8 @@ namespace bb {
 class AutoplayDriver : public Component {
  public:
   // Buttons tapped when shown, in order of preference.
-  std::vector<std::string> tapOrder = {"AdvertClose", "PrivacyAccept", "RateLater", "ExitNo", "PlayButton", "MaybeLater",
+  std::vector<std::string> tapOrder = {"AdvertClose", "PrivacyAccept", "RateLater", "ExitNo", "AchievementClose", "RateUsClose",
+                                       "GiftBox1", "GiftClaim", "PlayButton", "MaybeLater",
                                        "NewMapClose", "UnlockClose", "NextButton"};
   // One endless drive in this many mode choices (when the map screen exists).
   int endlessEvery = 4;

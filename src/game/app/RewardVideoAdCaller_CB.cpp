@@ -4,9 +4,11 @@
 
 #include "game/app/AdsManager.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/driving/CoinsGenerator.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
-#include "game/rewards/WalletRefresh.h"
+#include "game/save/Coin_Update.h"
+#include "game/save/Coins_AnimationReward.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Animation.h"
@@ -51,7 +53,7 @@ void RewardVideoAdCaller_CB::VideoWatches() {
   switch (RewardInteger) {
     case 0:
       PayCoins(50);
-      CloseCoinOffer(engine());
+      if (Coin_Update::instance) Coin_Update::instance->OnClickPopUpDisable();
       break;
     case 2:
       // The balloon game's coins are paid a second time.
@@ -66,6 +68,12 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       DisableButton();
       if (auto* level = LevelComplete_Controller::instance.get()) SetShown(level->next, true);
       if (auto* tween = GetComponent<TweenAnimation>()) engine().Destroy(tween);
+      if (Coins_AnimationReward::instance) Coins_AnimationReward::instance->OnCheckLoadDoubleCoin();
+      // The burst runs on the generator, so it plays even if this button hides.
+      if (CoinsGenerator* burst = CoinsGenerator::instance.get()) {
+        burst->InstentiateCoins();
+        burst->doubleCoin = true;
+      }
       RemoveShine();
       break;
     case 10:
@@ -85,7 +93,7 @@ void RewardVideoAdCaller_CB::VideoWatches() {
 
 void RewardVideoAdCaller_CB::PayCoins(int amount) {
   Prefs().SetInt(keys::Coins, AddToWallet(Prefs().GetInt(keys::Coins), amount));
-  RefreshWallet(engine());
+  if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
 }
 
 void RewardVideoAdCaller_CB::DisableButton() {

@@ -1,7 +1,7 @@
 #include "game/rewards/GifBoxMain_Controller.h"
 
 #include "game/rewards/GifPlayAnimation_Controller.h"
-#include "game/rewards/WalletRefresh.h"
+#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Animation.h"
@@ -159,7 +159,7 @@ void GifBoxMain_Controller::OnClickClaimGif() {
     unlockedCars = Prefs().GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
     Prefs().SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(carIndex));
   }
-  RefreshWallet(engine());
+  if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
   Invoke(
       [this] {
         SetScale(GifCrossObjectbg, 0);
