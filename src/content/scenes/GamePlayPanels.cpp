@@ -176,10 +176,11 @@ Results BuildResults(Engine& e, GameObject* canvas) {
 
   // After a race that was not won the same race comes again: the map's
   // marker with the retry arrow going round it.
-  GameObject* again = ui::Group(e, root, "SameRaceAgain", At(0.5f, 0.5f, -420, 340, 180, 180));
-  Image* againMap = ui::Picture(e, again, "SameRaceMap", "MapIcon_City", At(0.5f, 0.5f, 0, 0, 170, 170));
+  // Top right of the panel, beside the stars (the wallet counter has the top left).
+  GameObject* again = ui::Group(e, root, "SameRaceAgain", At(0.5f, 0.5f, 380, 290, 170, 170));
+  Image* againMap = ui::Picture(e, again, "SameRaceMap", "MapIcon_City", At(0.5f, 0.5f, 0, 0, 160, 160));
   againMap->raycastTarget = false;
-  ui::Picture(e, again, "SameRaceArrow", "Icon_Retry", At(0.5f, 0.5f, 60, -55, 100, 100))->raycastTarget = false;
+  ui::Picture(e, again, "SameRaceArrow", "Icon_Retry", At(0.5f, 0.5f, 55, -50, 90, 90))->raycastTarget = false;
   auto* againPulse = again->AddComponent<SimpleAnimation>();
   againPulse->kind = AnimationKind::Pulse;
   againPulse->amount = 0.12f;
