@@ -25,7 +25,7 @@ namespace bb {
 
 namespace {
 
-constexpr float kStoneLife = 8;  // seconds a fallen stone stays on the road
+constexpr float kStoneLife = 6;  // seconds a fallen stone stays on the road
 
 float SlopeDeg(const LevelData& d, float x) {
   const float dy = GroundHeightAt(d, x + 1.5f) - GroundHeightAt(d, x - 1.5f);
@@ -88,9 +88,9 @@ TemplateRef StoneTemplate(float size) {
     auto* rb = root.AddComponent<Rigidbody2D>();
     rb->SetGravityScale(1.5f);
     auto* col = root.AddComponent<CircleCollider2D>();
-    col->radius = size * 0.45f;
-    col->density = 0.3f;
-    col->friction = 0.6f;
+    col->radius = size * 0.4f;
+    col->density = 3;  // heavy enough for a wheel to roll over, not push ahead
+    col->friction = 0.9f;
     auto* s = root.AddComponent<SpriteRenderer>();
     s->sprite = "Stone";
     s->size = {size, size};

@@ -1,5 +1,7 @@
-// Every career level driven headless with the gas held: the player's car and
-// a rival's must reach the finish in time without tipping over.
+// Every career level driven headless with the gas held, hazards and all: the
+// player's car and a rival's must reach the finish in time without tipping
+// over. Every endless road likewise carries a car on over several rounds of
+// its pieces.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +9,8 @@
 #include <tuple>
 
 #include "content/CarTemplates.h"
+#include "content/Hazards.h"
+#include "content/scenes/EndlessRoad.h"
 #include "content/levels/LevelTable.h"
 #include "game/driving/CarController.h"
 #include "platform/Collider2D.h"
@@ -37,6 +41,7 @@ TEST_P(LevelDrive, HoldingTheGasReachesTheFinishUpright) {
   auto* chain = ground->AddComponent<ChainCollider2D>();
   chain->points = level.ground;
   chain->friction = GroundFriction(map);
+  AddHazards(e, ground, level);
 
   GameObject* car = e.Instantiate(rival ? RivalTemplate(0) : CarTemplate(0), {0, 2, 0});
   ASSERT_NE(car, nullptr);
@@ -73,6 +78,45 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDrive,
                          ::testing::Combine(::testing::Range(1, kLevelMaps + 1),
                                             ::testing::Range(0, kLevelsPerMap), ::testing::Bool()),
                          CaseName);
+
+using EndlessCase = std::tuple<int, bool>;  // map, rival
+class EndlessDrive : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessDrive, HoldingTheGasDrivesOnOverSeveralRoundsOfTheRoad) {
+  const auto [map, rival] = GetParam();
+  Harness h;
+  Engine& e = h.engine();
+  BuildEndlessRoad(e, map);
+  GameObject* car = e.Instantiate(rival ? RivalTemplate(0) : CarTemplate(0), {0, 2, 0});
+  ASSERT_NE(car, nullptr);
+  auto* controller = car->GetComponentInChildren<CarController>();
+  GameObject* body = controller->gameObject();
+  if (rival) body->GetChild(3)->tag = "CoinTrigger";  // the road follows this car
+  h.Frames(1);
+  controller->waitPower();
+  controller->HoriTemp = 1;
+  // Two rounds of the three pieces.
+  const float goal = 2.0f * static_cast<float>(kEndlessSegments) * EndlessSegmentLength();
+  float worstTilt = 0, worstAt = 0;
+  const bool far = h.RunUntil(
+      [&] {
+        const float tilt = std::fabs(Tilt(body->rotationZ()));
+        if (tilt > worstTilt) {
+          worstTilt = tilt;
+          worstAt = body->position().x;
+        }
+        return body->position().x >= goal || worstTilt >= 100;
+      },
+      4.0 * goal / 20.0);
+  EXPECT_LT(worstTilt, 100.0f) << "tipped over at x " << worstAt;
+  EXPECT_TRUE(far) << "stuck at x " << body->position().x << " of " << goal;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, EndlessDrive, ::testing::Combine(::testing::Range(1, kLevelMaps + 1), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<EndlessCase>& info) {
+                           return "Map" + std::to_string(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) ? "Rival" : "Player");
+                         });
 
 }  // namespace
 }  // namespace bb

@@ -209,5 +209,25 @@ TEST(LevelTable, GroundHeightInterpolatesAndHoldsBeyondTheEnds) {
   EXPECT_EQ(GroundHeightAt(LevelData{}, 3), 0.0f);
 }
 
+// The endless road's pieces join in any order: each starts and ends level at
+// height 0, and none climbs or drops more than a level does.
+TEST(LevelTable, EndlessPiecesJoinLevelAndCarryCoins) {
+  const float length = EndlessSegmentLength();
+  for (int map = 1; map <= kLevelMaps; ++map)
+    for (int i = 0; i < kEndlessSegments; ++i) {
+      SCOPED_TRACE(::testing::Message() << "map " << map << " piece " << i);
+      const LevelData d = BuildEndlessSegment(map, i);
+      ASSERT_GE(d.ground.size(), 2u);
+      EXPECT_FLOAT_EQ(d.ground.front().x, 0);
+      EXPECT_NEAR(d.ground.back().x, length, 1.0f);
+      for (float x : {0.0f, 1.0f, length - 1, length}) EXPECT_NEAR(GroundHeightAt(d, x), 0, 0.05f) << "x " << x;
+      EXPECT_FALSE(d.coins.empty());
+      for (Vec2 c : d.coins) {
+        EXPECT_GT(c.x, 14.0f);
+        EXPECT_LT(c.x, length);
+      }
+    }
+}
+
 }  // namespace
 }  // namespace bb

@@ -114,13 +114,21 @@ LevelData MakeSegment(int map, int index) {
   data.map = map;
   data.level = -1 - index;
   data.targetDistance = static_cast<int>(kSegmentLength);
-  levels::LevelRng rng(static_cast<std::uint64_t>(map) * 7919u + static_cast<std::uint64_t>(index) * 31u + 3u);
-  levels::Track track{levels::GroundProfile(0, 3), {}};
-  track.ground.Hold(12);
-  levels::BuildShape(map, 1 + index % 3, track, rng, kSegmentLength - 70);
-  track.ground.GoTo(0, 14);
-  data.ground = track.ground.Sample(kSegmentLength);
-  data.bridges = std::move(track.bridges);
+  const std::uint64_t seed = static_cast<std::uint64_t>(map) * 7919u + static_cast<std::uint64_t>(index) * 31u + 3u;
+  // The hills end early enough for the road to come back down (or up) to 0
+  // before the piece ends: high mountains need a longer way back.
+  for (float hillsEnd = kSegmentLength - 70;; hillsEnd -= 20) {
+    levels::LevelRng rng(seed);
+    levels::Track track{levels::GroundProfile(0, 3), {}};
+    track.ground.Hold(12);
+    levels::BuildShape(map, 1 + index % 3, track, rng, hillsEnd);
+    track.ground.GoTo(0, 14);
+    if (track.ground.x() > kSegmentLength - 10 && hillsEnd > 60) continue;
+    data.ground = track.ground.Sample(kSegmentLength);
+    data.bridges = std::move(track.bridges);
+    break;
+  }
+  levels::LevelRng rng(seed + 1);
   // Pickups from the segment's start on; fuel and bubbles as on a level.
   PlacePickups(data, rng);
   std::erase_if(data.coins, [](Vec2 c) { return c.x < 15; });

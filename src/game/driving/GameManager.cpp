@@ -140,7 +140,8 @@ Routine GameManager::DeadFuel() {
 }
 
 void GameManager::LoadOutOfFuelData() {
-  int m = Map_Selection::instance ? Map_Selection::instance->getDistanceValue : Prefs().GetInt(keys::SelectedMap, 1);
+  // The map screen is gone by now; the map it started the run from outlives it.
+  int m = Map_Selection::getDistanceValue;
   std::string key = keys::DistanceCount(m);
   if (DistanceCount > Prefs().GetInt(key, 0)) Prefs().SetInt(key, DistanceCount);
   int stored = Prefs().GetInt(key, 0);

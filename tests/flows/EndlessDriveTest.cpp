@@ -1,0 +1,149 @@
+// The endless drives played as a child would: the gas held for ten minutes
+// on every map keeps a road under the car with a bounded number of objects;
+// the endless tune plays; a crash opens the try-again panel and the distance
+// records only ever grow.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "content/Scenes.h"
+#include "content/levels/LevelTable.h"
+#include "flows/FlowSupport.h"
+#include "game/driving/CarController.h"
+#include "game/driving/GameManager.h"
+#include "game/race/MultiPlayer_Controller.h"
+#include "game/save/Keys.h"
+#include "game/tracks/Map_Selection.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+namespace {
+
+struct EndlessFlow : ::testing::Test {
+  GameHarness h;
+  void TearDown() override { GameManager::IsEndless = false; }
+
+  CarController* Player() {
+    auto* race = MultiPlayer_Controller::instance.get();
+    return race ? race->playerCar.get() : nullptr;
+  }
+  void Load(int map) {
+    h.Load(EndlessSceneName(map));
+    h.Frames(2);
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("GasPedal"); }, 3));
+  }
+  int Objects() {
+    int n = 0;
+    h.engine().ForEachObject([&](GameObject&) { ++n; });
+    return n;
+  }
+  // The road piece under x, if one is shown there.
+  GameObject* PieceUnder(float x) {
+    GameObject* road = h.Find("EndlessRoad");
+    for (int i = 0; road && i < road->childCount(); ++i) {
+      GameObject* piece = road->GetChild(i);
+      const float from = piece->position().x;
+      if (piece->activeSelf() && x >= from && x <= from + EndlessSegmentLength()) return piece;
+    }
+    return nullptr;
+  }
+  // Lays the car on its roof where it stands.
+  void Crash() {
+    auto* rb = Player()->GetComponent<Rigidbody2D>();
+    const Vec2 at = rb->position();
+    rb->MovePosition({at.x, at.y + 1.5f});
+    rb->MoveRotation(180);
+    rb->SetVelocity({0, 0});
+  }
+};
+
+TEST_F(EndlessFlow, TenMinutesOfGasOnEveryMapKeepARoadUnderTheCarWithBoundedObjects) {
+  for (int map = 1; map <= kLevelMaps; ++map) {
+    SCOPED_TRACE(EndlessSceneName(map));
+    Load(map);
+    ASSERT_TRUE(h.Hold("GasPedal"));
+    const int start = Objects();
+    int most = start, hiddenBehind = 0, retries = 0;
+    float driven = 0, lastX = Player()->gameObject()->position().x;
+    for (int step = 0; step < 600; ++step) {
+      h.Seconds(1);
+      if (h.IsShown("TryAgainRetry")) {  // a crash: start again, as a child would
+        ASSERT_TRUE(h.Tap("TryAgainRetry"));
+        ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("GasPedal"); }, 3));
+        h.Release("GasPedal");
+        ASSERT_TRUE(h.Hold("GasPedal"));
+        ++retries;
+        lastX = Player()->gameObject()->position().x;
+        continue;
+      }
+      const float x = Player()->gameObject()->position().x;
+      driven += std::max(0.0f, x - lastX);
+      lastX = x;
+      ASSERT_NE(PieceUnder(x), nullptr) << "no road under the car at x " << x;
+      if (PieceUnder(x - EndlessSegmentLength() - 20) == nullptr) ++hiddenBehind;
+      most = std::max(most, Objects());
+    }
+    h.Release("GasPedal");
+    EXPECT_GT(driven, 20 * EndlessSegmentLength()) << "the road came round many times";
+    EXPECT_GT(hiddenBehind, 500) << "pieces left behind are hidden";
+    EXPECT_LT(most, start + 60) << "objects stay bounded";
+    EXPECT_LE(retries, 3);
+  }
+}
+
+TEST_F(EndlessFlow, TheEndlessTunePlaysAndTheTargetNeverStopsTheCar) {
+  h.engine().prefs().SetInt(keys::Music, 1);
+  Load(4);
+  GameObject* tune = h.Find("Endless");
+  ASSERT_NE(tune, nullptr);
+  EXPECT_EQ(tune->GetComponent<AudioSource>()->playCount, 1);
+  for (const char* race : {"music_race1", "music_race2", "music_race3"})
+    EXPECT_EQ(h.Find(race)->GetComponent<AudioSource>()->playCount, 0) << race;
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  h.Seconds(20);
+  EXPECT_GT(Player()->gameObject()->position().x, 300);
+  EXPECT_GT(Player()->speed, 10);
+  h.Release("GasPedal");
+}
+
+TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
+  const struct {
+    int stored, big;
+    bool grows;
+  } cases[] = {{0, 0, true}, {5000, 6000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "stored " << c.stored);
+    SettingsStore& prefs = h.engine().prefs();
+    prefs.SetInt(keys::DistanceCount(3), c.stored);
+    prefs.SetInt(keys::BigDistance, c.big);
+    MapSetDistance_Controller::count = c.big;
+    prefs.SetInt(keys::Coins, 10);
+    Load(3);
+    ASSERT_TRUE(h.Hold("GasPedal"));
+    h.Seconds(8);
+    h.Release("GasPedal");
+    Crash();
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("TryAgain"); }, 6));
+    EXPECT_EQ(h.engine().time().timeScale, 0) << "the run is frozen behind the panel";
+    const int distance = std::stoi(h.Label("TryAgainDistance"));
+    EXPECT_GT(distance, 50);
+    const int run = std::stoi(h.Label("TryAgainCoins"));
+    EXPECT_GT(run, 0) << "coins picked up on the way";
+    EXPECT_EQ(prefs.GetInt(keys::Coins, 0), 10 + run) << "the run's coins are paid in";
+    EXPECT_EQ(prefs.GetInt(keys::Coinstemp, 0), 0);
+    EXPECT_EQ(prefs.GetInt(keys::DistanceCount(3), 0), c.grows ? distance : c.stored);
+    EXPECT_EQ(prefs.GetInt(keys::BigDistance, 0), c.grows ? distance : c.big);
+    // The panel moves in real time while the game stands; retry sets the speed back.
+    h.Seconds(1);
+    ASSERT_TRUE(h.Tap("TryAgainRetry"));
+    h.Frames(2);
+    EXPECT_EQ(h.engine().time().timeScale, 1);
+    EXPECT_FALSE(h.IsShown("TryAgain"));
+    EXPECT_EQ(h.engine().ActiveSceneName(), "Endless_Beach");
+  }
+}
+
+}  // namespace
+}  // namespace bb
