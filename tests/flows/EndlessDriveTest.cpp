@@ -10,6 +10,7 @@
 #include "content/Scenes.h"
 #include "content/levels/LevelTable.h"
 #include "flows/FlowSupport.h"
+#include "game/app/Autoplay.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
@@ -142,6 +143,35 @@ TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
     EXPECT_EQ(h.engine().time().timeScale, 1);
     EXPECT_FALSE(h.IsShown("TryAgain"));
     EXPECT_EQ(h.engine().ActiveSceneName(), "Endless_Beach");
+  }
+}
+
+TEST_F(EndlessFlow, AutoplayDrivesTheEndlessRoadAndGoesHomeAfterAWhileOrACrash) {
+  for (bool crash : {false, true}) {
+    SCOPED_TRACE(crash ? "crash" : "a while");
+    GameHarness g;
+    Autoplay driver(g.engine());
+    g.Load("Endless_Forest");
+    g.Frames(2);
+    auto* race = MultiPlayer_Controller::instance.get();
+    ASSERT_NE(race, nullptr);
+    if (crash) {
+      g.Seconds(10);
+      auto* rb = race->playerCar->GetComponent<Rigidbody2D>();
+      rb->MovePosition({rb->position().x, rb->position().y + 1.5f});
+      rb->MoveRotation(180);
+      rb->SetVelocity({0, 0});
+    }
+    float furthest = 0;
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+          if (auto* r = MultiPlayer_Controller::instance.get(); r && r->playerCar)
+            furthest = std::max(furthest, r->playerCar->gameObject()->position().x);
+          return g.engine().ActiveSceneName() == "Main_Page";
+        },
+        crash ? 20 : 130));
+    EXPECT_GT(furthest, crash ? 100.0f : 1000.0f);
+    EXPECT_EQ(g.engine().time().timeScale, 1);
   }
 }
 

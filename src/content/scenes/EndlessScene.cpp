@@ -58,7 +58,8 @@ void BuildEndless(Engine& e, int map) {
   core.manager->DitanceSlider = nullptr;
   if (auto* wallet = hud.coins->gameObject()->AddComponent<Coin_Update>()) wallet->Coin_Text = hud.coins;
 
-  Pause* pause = WirePause(e, hud, panels, nullptr);
+  // An endless drive ends only in a crash: the pause menu's home picture is the way out.
+  Pause* pause = WirePause(e, hud, panels, nullptr, true);
   AddTryAgain(e, canvas, *pause, panels.pauseMenu);
   WireToggles(hud);
   AddSoundsAndMusic(e, core.coinSound);

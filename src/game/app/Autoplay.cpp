@@ -54,6 +54,21 @@ bool AutoplayDriver::MainPageStep() {
   return true;
 }
 
+bool AutoplayDriver::EndlessStep() {
+  const std::string& scene = engine().ActiveSceneName();
+  if (scene.rfind("Endless_", 0) != 0) {
+    driveScene_.clear();
+    return false;
+  }
+  if (scene != driveScene_) {
+    driveScene_ = scene;
+    driveSince_ = time().time();
+  }
+  if (Tap("TryAgainHome")) return true;  // after a crash
+  if (time().time() - driveSince_ < endlessSeconds) return false;
+  return Tap("PauseExit") || Tap("PauseButton");
+}
+
 void AutoplayDriver::ReleaseGas() {
   if (gasPointer_ < 0) return;
   engine().input().QueuePointer({RawPointer::Up, gasPointer_, {}});
@@ -103,7 +118,7 @@ void AutoplayDriver::Update() {
   }
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;
-  if (MainPageStep()) return;
+  if (MainPageStep() || EndlessStep()) return;
   for (const std::string& name : tapOrder)
     if (Tap(name)) return;
 }

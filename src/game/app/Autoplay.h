@@ -19,7 +19,7 @@ class AutoplayDriver : public Component {
   // Buttons tapped when shown, in order of preference.
   std::vector<std::string> tapOrder = {"AdvertClose", "PrivacyAccept", "RateLater", "ExitNo", "AchievementClose", "RateUsClose",
                                        "GiftBox1", "GiftClaim", "PlayButton", "MaybeLater",
-                                       "NewMapClose", "UnlockClose", "NextButton"};
+                                       "NewMapClose", "UnlockClose", "NextButton", "TryAgainRetry"};
   // One endless drive in this many mode choices (when the map screen exists).
   int endlessEvery = 4;
   // The mini-games (toured by MiniGameAutoplay) in this many mode choices, the first of them.
@@ -28,6 +28,7 @@ class AutoplayDriver : public Component {
   std::string jumpButton = "Jump";
   int taps = 0;
   int modeChoices = 0;
+  double endlessSeconds = 90;  // game time of one endless drive before going home
 
   void Update() override;
 
@@ -36,11 +37,15 @@ class AutoplayDriver : public Component {
   bool Tap(const std::string& name);
   // Steps of particular screens, tried before tapOrder; true when they tapped.
   bool MainPageStep();
+  // The endless drive: home after a crash, or after a while through the pause menu.
+  bool EndlessStep();
   void ReleaseGas();
   long long gasPointer_ = -1;
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
   double stuckSince_ = -1;
+  std::string driveScene_;  // the endless scene being driven, and since when
+  double driveSince_ = 0;
   int stuckTries_ = 0;
   long long nextId_ = 9000;
   long long tapPointer_ = -1;
