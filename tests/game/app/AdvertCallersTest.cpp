@@ -11,6 +11,7 @@
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
+#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
 #include "platform/Animation.h"
 #include "platform/Harness.h"
@@ -97,6 +98,20 @@ TEST_F(AdvertFixture, EachRewardKindPaysItsPrize) {
     EXPECT_EQ(h.StoredInt(keys::watcAdd), c.watched) << c.kind;
     EXPECT_EQ(ads->service.Count(AdRequest::Rewarded, "WatchAdReward" + std::to_string(c.kind)), 1) << c.kind;
   }
+}
+
+TEST_F(AdvertFixture, FiftyCoinsRefreshTheWalletLabelAndCloseItsOffer) {
+  GameObject* wallet = e.CreateObject("Wallet");
+  auto* label = wallet->AddComponent<Coin_Update>();
+  label->Coin_Text = e.CreateObject("WalletText", wallet)->AddComponent<Text>();
+  GameObject* offer = e.CreateObject("GetCoins");
+  label->GetCoinToPlayVideo = offer;
+  h.Frames(1);
+  e.prefs().SetInt(keys::Coins, 70);
+  RewardButton(0)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(label->Coin_Text->text, "120");
+  EXPECT_FALSE(offer->activeSelf());
 }
 
 TEST_F(AdvertFixture, BalloonCoinsArePaidASecondTime) {
