@@ -54,6 +54,7 @@ void BuildEndless(Engine& e, int map) {
   // No finish: no target and no progress bar.
   hud.target->gameObject()->SetActive(false);
   hud.distanceBar->gameObject()->SetActive(false);
+  if (GameObject* flag = e.FindIncludingInactive("FinishIcon")) flag->SetActive(false);
   AddRunDisplay(*core.manager, hud, core.coinSound);
   core.manager->DitanceSlider = nullptr;
   if (auto* wallet = hud.coins->gameObject()->AddComponent<Coin_Update>()) wallet->Coin_Text = hud.coins;
