@@ -27,6 +27,9 @@ void RegisterScenes(Engine& engine) {
   engine.RegisterScene("Coloring_Paint", BuildColoringPaint);
   engine.RegisterScene("Loading", BuildLoading);
   engine.RegisterScene("Main_Page", BuildMainPage);
+  engine.RegisterScene("Car_Selection", BuildCarSelection);
+  engine.RegisterScene("Map_Selection", BuildMapSelection);
+  engine.RegisterScene("Level_Selection", BuildLevelSelection);
   RegisterTrackResources(engine);
 }
 

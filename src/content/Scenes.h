@@ -22,5 +22,8 @@ void BuildColoringSelection(Engine& engine);
 void BuildColoringPaint(Engine& engine);
 void BuildLoading(Engine& engine);
 void BuildMainPage(Engine& engine);
+void BuildCarSelection(Engine& engine);
+void BuildMapSelection(Engine& engine);
+void BuildLevelSelection(Engine& engine);
 
 }  // namespace bb

@@ -258,6 +258,7 @@ class WindowedRun {
         case InputEvent::PointerDown: engine_.input().QueuePointer({RawPointer::Down, ev.pointerId, ev.pos}); break;
         case InputEvent::PointerMove: engine_.input().QueuePointer({RawPointer::Move, ev.pointerId, ev.pos}); break;
         case InputEvent::PointerUp: engine_.input().QueuePointer({RawPointer::Up, ev.pointerId, ev.pos}); break;
+        case InputEvent::Wheel: engine_.input().AddWheel(ev.wheel); break;
         case InputEvent::KeyDown:
         case InputEvent::KeyUp: {
           const bool down = ev.kind == InputEvent::KeyDown;

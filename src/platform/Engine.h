@@ -113,6 +113,9 @@ class Engine {
   // One frame of `realSeconds`. `draw` runs after the updates, before the
   // end-of-frame routines.
   void Frame(double realSeconds, const std::function<void()>& draw = {});
+  // A finger that turned out to drag a list: the element it pressed is let go
+  // now (it sees the release) and gets no click when the finger lifts.
+  void CancelClick(long long pointerId);
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }

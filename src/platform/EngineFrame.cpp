@@ -212,4 +212,13 @@ void Engine::DispatchPointers(const std::vector<RawPointer>& events) {
   }
 }
 
+void Engine::CancelClick(long long pointerId) {
+  auto it = std::find_if(pressed_.begin(), pressed_.end(), [&](const PressedPointer& pp) { return pp.id == pointerId; });
+  if (it == pressed_.end() || !it->target) return;
+  GameObject* target = it->target.get();
+  it->target.reset();
+  PointerEvent ev{pointerId, {}, {}};
+  SendPointer(target, [&](Component& c) { c.OnPointerUp(ev); });
+}
+
 }  // namespace bb

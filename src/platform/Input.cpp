@@ -35,6 +35,8 @@ std::vector<RawPointer> Input::BeginFrame() {
     }
   pendingDown_.clear();
   pendingUp_.clear();
+  wheel_ = pendingWheel_;
+  pendingWheel_ = 0;
 
   // Touches: ended ones leave, the rest become stationary until they move.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });

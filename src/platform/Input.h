@@ -33,6 +33,8 @@ class Input {
   // Feeding (window or harness); applied at the start of the next frame.
   void QueuePointer(RawPointer p) { queued_.push_back(p); }
   void SetKey(InputKey key, bool down);
+  // Mouse-wheel notches (positive: the list moves on to later items).
+  void AddWheel(float notches) { pendingWheel_ += notches; }
 
   // Reading (game code).
   const std::vector<Touch>& touches() const { return touches_; }
@@ -51,6 +53,8 @@ class Input {
   }
   // "Horizontal": +1 for Right/D, -1 for Left/A, 0 for none or both.
   float GetAxis(std::string_view axis) const;
+  // Wheel notches turned since the last frame.
+  float wheel() const { return wheel_; }
 
   // Engine side: moves queued input into this frame's state.
   std::vector<RawPointer> BeginFrame();
@@ -58,6 +62,7 @@ class Input {
  private:
   std::vector<RawPointer> queued_;
   std::vector<Touch> touches_;
+  float pendingWheel_ = 0, wheel_ = 0;
   std::set<InputKey> held_, pressed_, released_, pendingDown_, pendingUp_;
 };
 

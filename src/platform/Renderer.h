@@ -54,11 +54,12 @@ enum class Key { Unknown, Left, Right, A, D, Space, Escape, AndroidBack, F11, F1
 
 struct InputEvent {
   // Exposed: the window's picture was lost or damaged and must be drawn again.
-  enum Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Minimized, Restored, Resized, Exposed };
+  enum Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Quit, Minimized, Restored, Resized, Exposed };
   Kind kind = Quit;
   long long pointerId = 0;  // 0 the mouse; touch fingers count up from 1
   Vec2 pos;                 // layout pixels (pointer events)
   Key key = Key::Unknown;   // key events
+  float wheel = 0;          // wheel notches; positive (turned down or right) moves on to later items
 };
 
 class Renderer {

@@ -93,6 +93,16 @@ struct Translator {
         m.lastMousePos = Mouse(e.motion.x, e.motion.y);
         Pointer(InputEvent::PointerMove, 0, m.lastMousePos);
         break;
+      case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        InputEvent w = Plain(InputEvent::Wheel);
+        w.pos = m.lastMousePos;
+        // A horizontal wheel counts as it is; a vertical one turns the list too.
+        w.wheel = sign * static_cast<float>(e.wheel.x != 0 ? e.wheel.x : -e.wheel.y);
+        out.push_back(w);
+        break;
+      }
       case SDL_FINGERDOWN: {
         auto [it, added] = m.fingers.try_emplace(e.tfinger.fingerId, HeldFinger{m.nextFingerId, {}});
         if (added) ++m.nextFingerId;

@@ -36,8 +36,9 @@ TEST_F(CareerRace, TwoRacesInARow) {
     ASSERT_TRUE(h.Tap("NextButton"));
     h.Frames(2);
 
-    ASSERT_TRUE(h.Tap("UnlockClose")) << race;
-    h.Frames(2);
+    ASSERT_TRUE(h.RunUntil([&] { return Shown("MeterNoThanks"); }, 5)) << race;
+    ASSERT_TRUE(h.Tap("MeterNoThanks")) << race;
+    h.Seconds(0.3);
   }
   EXPECT_EQ(h.StoredInt(keys::SelectLevel), 2);
 }

@@ -42,8 +42,8 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
   ASSERT_TRUE(h.Tap("RacingMode"));
   ASSERT_TRUE(h.RunUntil([&] { return Scene() != "Main_Page"; }, 2)) << "the racing card leads on";
   // The garage, map and level screens on the way, where the game has them:
-  // the buttons that lead on are those the autoplay driver taps (each screen adds its own).
-  const std::vector<std::string> onTowardsTheRace = AutoplayDriver().tapOrder;
+  // their buttons that lead on towards the race.
+  const std::vector<std::string> onTowardsTheRace = {"UnlockCoinsClose", "Car0", "MapPlay1", "Level1"};
   ASSERT_TRUE(TapOnUntil(onTowardsTheRace, "GamePlay", 60)) << "stuck on " << Scene();
   h.Frames(2);
   const int racesBefore = h.StoredInt(keys::SelectLevel);

@@ -214,6 +214,10 @@ std::vector<IconDef> Icons() {
          c.MoveTo(64, 64); c.LineTo(84, 72); c.Stroke(Color::Hex(0xFF3B3B), 6);
          c.Circle(64, 64, 6); c.Fill(kInk);
        }},
+      {"Icon_Check", 0x3CC64B, [](Canvas& c) {
+         c.RoundedPolygon({{30, 64, 5}, {44, 50, 4}, {58, 66, 3}, {88, 32, 4}, {102, 46, 5}, {58, 92, 5}});
+         Symbol(c);
+       }},
       {"Icon_Ad", 0x12B5A5, [](Canvas& c) {
          c.MoveTo(50, 22); c.LineTo(64, 36); c.LineTo(78, 22); c.Stroke(kInk, 5);
          c.RoundRect(24, 36, 80, 60, 12); Symbol(c, Color::Hex(0x3A3F58));

@@ -234,35 +234,40 @@ Panels BuildPanels(Engine& e, GameObject* canvas) {
   p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -220, 230, 230))->gameObject();
   p.newMap->SetActive(false);
 
-  p.unlockPanel = Popup(e, canvas, "UnlockPanel", {900, 600});
-  ui::Picture(e, p.unlockPanel, "UnlockGift", "Icon_Gift", At(0.5f, 0.5f, -170, 90, 170, 170));
-  Image* nextMap = ui::Picture(e, p.unlockPanel, "NextMapIcon", "MapIcon_City", At(0.5f, 0.5f, 130, 90, 260, 260));
-  p.unlockClose = ui::PictureButton(e, p.unlockPanel, "UnlockClose", "Icon_Next", At(0.5f, 0.5f, 0, -160, 230, 230))->gameObject();
-  p.unlockPanel->AddComponent<NextRaceOnClose>()->nextMapIcon = nextMap;
-  p.unlockPanel->SetActive(false);
+  p.newMap->AddComponent<OpenedMapIcon>()->icon = p.newMapIcon->GetComponent<Image>();
   return p;
 }
 
+DivisionView BuildDivisionView(Engine& e, GameObject* parent, const std::string& prefix, ui::Place place) {
+  DivisionView v;
+  v.root = ui::Group(e, parent, prefix + "DivisionPanel", place);
+  v.icon = ui::Picture(e, v.root, prefix + "DivisionMapIcon", "MapIcon_City", At(0, 0.5f, -40, 0, 90, 90));
+  for (int panel = 0; panel < 4; ++panel) {
+    int markers = panel + 3;
+    GameObject* row = ui::Group(e, v.root, prefix + "Division" + std::to_string(markers), At(0.5f, 0.5f, 40, 0, 600, 90));
+    for (int m = 0; m < markers; ++m) {
+      float x = (static_cast<float>(m) - static_cast<float>(markers - 1) / 2) * 95;
+      GameObject* slot = ui::Picture(e, row, prefix + "MarkerSlot" + std::to_string(m), "Marker_Off", At(0.5f, 0.5f, x, 0, 74, 74))->gameObject();
+      GameObject* lit = ui::Picture(e, slot, prefix + "Marker" + std::to_string(m), "Marker_On", At(0.5f, 0.5f, 0, 0, 74, 74))->gameObject();
+      lit->SetActive(false);
+      v.markers[static_cast<std::size_t>(panel)].push_back(lit);
+    }
+    row->SetActive(panel == 0);
+    v.rows.push_back(row);
+  }
+  return v;
+}
+
 MapUnlock_Division* BuildDivisionPanel(Engine& e, GameObject* parent) {
-  GameObject* root = ui::Group(e, parent, "DivisionPanel", At(0.5f, 1, 0, -160, 700, 90));
-  auto* d = root->AddComponent<MapUnlock_Division>();
-  Image* icon = ui::Picture(e, root, "DivisionMapIcon", "MapIcon_City", At(0, 0.5f, -40, 0, 90, 90));
-  d->mapIcon = icon->gameObject();
+  DivisionView v = BuildDivisionView(e, parent, "", At(0.5f, 1, 0, -160, 700, 90));
+  auto* d = v.root->AddComponent<MapUnlock_Division>();
+  d->mapIcon = v.icon->gameObject();
   for (const char* key : {"City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"})
     d->mapIconSprite.push_back(std::string("MapIcon_") + key);
   std::vector<Ref<GameObject>>* lists[4] = {&d->division3Level, &d->division4Level, &d->division5Level, &d->division6Level};
-  for (int panel = 0; panel < 4; ++panel) {
-    int markers = panel + 3;
-    GameObject* row = ui::Group(e, root, "Division" + std::to_string(markers), At(0.5f, 0.5f, 40, 0, 600, 90));
-    for (int m = 0; m < markers; ++m) {
-      float x = (static_cast<float>(m) - static_cast<float>(markers - 1) / 2) * 95;
-      GameObject* slot = ui::Picture(e, row, "MarkerSlot" + std::to_string(m), "Marker_Off", At(0.5f, 0.5f, x, 0, 74, 74))->gameObject();
-      GameObject* lit = ui::Picture(e, slot, "Marker" + std::to_string(m), "Marker_On", At(0.5f, 0.5f, 0, 0, 74, 74))->gameObject();
-      lit->SetActive(false);
-      lists[panel]->emplace_back(lit);
-    }
-    row->SetActive(panel == 0);
-    d->level_Divided.emplace_back(row);
+  for (std::size_t panel = 0; panel < 4; ++panel) {
+    for (GameObject* m : v.markers[panel]) lists[panel]->emplace_back(m);
+    d->level_Divided.emplace_back(v.rows[panel]);
   }
   return d;
 }

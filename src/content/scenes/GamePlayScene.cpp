@@ -54,6 +54,8 @@ void BuildGamePlay(Engine& e) {
   PreRace pre = BuildPreRace(e, canvas);
   Results results = BuildResults(e, canvas);
   Panels panels = BuildPanels(e, canvas);
+  GameObject* meter = BuildUnlockMeter(e, canvas, division);
+  BuildDivisionStrip(e, results.levelStrip, "Results", ui::At(0.5f, 0.5f, 0, 0, 700, 90), division);
   sw->player_Distance = hud.distanceBar;
   sw->Distance_Text = hud.target;
 
@@ -87,7 +89,7 @@ void BuildGamePlay(Engine& e) {
   active->Horn = AddSound(e, flow, "Horn", "horn", true);
   active->brakeSound = AddSound(e, flow, "BrakeSound", "brake");
   active->RateUs = results.rateUs;
-  active->percentagepanel = panels.unlockPanel;
+  active->percentagepanel = meter;
   active->NewMapUnlock = panels.newMap;
   auto* happy = panels.newMap->AddComponent<ParticleSystem>();
   happy->playOnAwake = false;
@@ -105,7 +107,7 @@ void BuildGamePlay(Engine& e) {
   Ref<Pause> p = pause;
   OnTapped(results.retry, [p] { if (p) p->Retry(); });
   auto* back = pause->GetComponent<RaceBackKey>();
-  for (GameObject* o : {results.root, panels.newMap, panels.unlockPanel}) back->afterFinish.emplace_back(o);
+  for (GameObject* o : {results.root, panels.newMap, meter}) back->afterFinish.emplace_back(o);
   AddTryAgain(e, canvas, *pause, panels.pauseMenu);
   Engine* engine = &e;
   OnTapped(results.home, [engine] {
@@ -115,10 +117,6 @@ void BuildGamePlay(Engine& e) {
   Ref<Active_Level> al = active;
   OnTapped(results.next, [al] { if (al) al->NextLevel(); });
   OnTapped(panels.newMapClose, [al] { if (al) al->MapUnlcokCross(); });
-  if (auto* closer = panels.unlockPanel->GetComponent<NextRaceOnClose>()) {
-    Ref<NextRaceOnClose> c = closer;
-    OnTapped(panels.unlockClose, [c] { if (c) c->Close(); });
-  }
   Ref<LevelComplete_Controller> lcr = lc;
   if (GameObject* rate = e.CreateObject("RateButtons", results.ratePanel)) {
     rate->AddComponent<RectTransform>()->Stretch();

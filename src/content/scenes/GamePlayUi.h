@@ -3,8 +3,12 @@
 #pragma once
 
 #include <functional>
+
+#include <array>
 #include <string>
 #include <vector>
+
+#include "content/UiKit.h"
 
 #include "platform/Engine.h"
 #include "platform/Ui.h"
@@ -85,7 +89,7 @@ struct Results {
 };
 Results BuildResults(Engine& e, GameObject* canvas);
 
-// The pause menu, the new-map pop-up and the unlock progress panel.
+// The pause menu and the new-map pop-up.
 struct Panels {
   GameObject* pauseMenu = nullptr;
   GameObject* resume = nullptr;
@@ -94,8 +98,6 @@ struct Panels {
   GameObject* newMap = nullptr;
   GameObject* newMapClose = nullptr;
   GameObject* newMapIcon = nullptr;
-  GameObject* unlockPanel = nullptr;
-  GameObject* unlockClose = nullptr;
 };
 Panels BuildPanels(Engine& e, GameObject* canvas);
 
@@ -135,5 +137,22 @@ void AddSoundsAndMusic(Engine& e, AudioSource* coinSound);
 BubbleLoad* AddRunDisplay(GameManager& manager, const Hud& hud, AudioSource* coinSound);
 // The try-again panel, opened when a crash freezes the game.
 GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject* pauseMenu);
+
+// The look of that panel (its icon, rows and markers), with object names
+// that start with `prefix`.
+struct DivisionView {
+  GameObject* root = nullptr;
+  Image* icon = nullptr;
+  std::vector<GameObject*> rows;                   // 3, 4, 5 and 6 markers
+  std::array<std::vector<GameObject*>, 4> markers;  // the lit markers of each row
+};
+DivisionView BuildDivisionView(Engine& e, GameObject* parent, const std::string& prefix, ui::Place place);
+// A copy of the division panel that follows it (on the results and the
+// unlock meter, where a child looks once the race is over).
+void BuildDivisionStrip(Engine& e, GameObject* parent, const std::string& prefix, ui::Place place,
+                        MapUnlock_Division* source);
+
+// The unlock meter panel, hidden until the level flow shows it.
+GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* division);
 
 }  // namespace bb

@@ -1,5 +1,6 @@
 #include "content/scenes/SceneHelpers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
@@ -11,6 +12,7 @@
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
+#include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/Switch_GamePlay.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -114,15 +116,28 @@ void DeveloperPanelToggle::Update() {
     panel->SetActive(!panel->activeSelf());
 }
 
-void NextRaceOnClose::OnEnable() {
+void NextMapIcon::OnEnable() {
   const char* key = MapKey(Prefs().GetInt(keys::SelectedMap, 1));
-  if (nextMapIcon && key[0] != 0) nextMapIcon->sprite = std::string("MapIcon_") + key;
+  if (icon && key[0] != 0) icon->sprite = std::string("MapIcon_") + key;
 }
 
-void NextRaceOnClose::Close() {
-  Prefs().SetInt(keys::isLoadGamePlay, 1);
-  engine().SetTimeScale(1);
-  engine().LoadScene(engine().ActiveSceneName());
+void OpenedMapIcon::OnEnable() {
+  // "NewMap" is the index of the highest open map; the career writes it up to 9.
+  int opened = std::clamp(Prefs().GetInt(keys::NewMap, 0) + 1, 1, kMapCount);
+  if (icon) icon->sprite = std::string("MapIcon_") + MapKey(opened);
+}
+
+void DivisionMirror::LateUpdate() {
+  if (!source) return;
+  const MapUnlock_Division& d = *source;
+  if (icon && d.mapIcon)
+    if (auto* shown = d.mapIcon->GetComponent<Image>()) icon->sprite = shown->sprite;
+  const std::vector<Ref<GameObject>>* lit[4] = {&d.division3Level, &d.division4Level, &d.division5Level, &d.division6Level};
+  for (std::size_t r = 0; r < rows.size() && r < d.level_Divided.size(); ++r)
+    if (rows[r] && d.level_Divided[r]) rows[r]->SetActive(d.level_Divided[r]->activeSelf());
+  for (std::size_t r = 0; r < markers.size() && r < 4; ++r)
+    for (std::size_t m = 0; m < markers[r].size() && m < lit[r]->size(); ++m)
+      if (markers[r][m] && (*lit[r])[m]) markers[r][m]->SetActive((*lit[r])[m]->activeSelf());
 }
 
 }  // namespace bb

@@ -99,13 +99,31 @@ class DeveloperPanelToggle : public Component {
   void Update() override;
 };
 
-// Stand-in for the unlock progress panel: shows the map of the next race;
-// its close starts that race.
-class NextRaceOnClose : public Component {
+// Shows the icon of the map of the next race.
+class NextMapIcon : public Component {
  public:
-  Ref<Image> nextMapIcon;
+  Ref<Image> icon;
   void OnEnable() override;
-  void Close();
+};
+
+// On the new-map pop-up: shows the map that has just opened (the one after
+// the highest open map), not the map of the division just finished.
+class OpenedMapIcon : public Component {
+ public:
+  Ref<Image> icon;
+  void OnEnable() override;
+};
+
+class MapUnlock_Division;
+
+// Keeps a copy of the division panel's look in step with the panel.
+class DivisionMirror : public Component {
+ public:
+  Ref<MapUnlock_Division> source;
+  Ref<Image> icon;
+  std::vector<Ref<GameObject>> rows;
+  std::vector<std::vector<Ref<GameObject>>> markers;
+  void LateUpdate() override;
 };
 
 }  // namespace bb
@@ -172,6 +190,64 @@ namespace bb {
 // live coin count stays out of sight until the run has coins).
 class HideWhenZero : public Component {
  public:
+  void LateUpdate() override;
+};
+
+}  // namespace bb
+
+namespace bb {
+
+class Button;
+class Image;
+class Slider;
+
+// The loading overlay of the menu screens: while shown, a car drives along
+// its road as the bar fills over `seconds`; with a scene named, that scene is
+// loaded once the bar is full.
+class LoadingOverlayView : public Component {
+ public:
+  Ref<GameObject> car;
+  Ref<Image> carPicture;  // shows the car chosen for play
+  Ref<Slider> bar;
+  float roadFrom = -600, roadTo = 600;  // the car's x along the road
+  float roadY = -100;
+  double seconds = 2.5;
+  std::string scene;
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  double shownFor_ = 0;
+  bool loading_ = false;
+};
+
+// The device back key (Escape) taps the first of these buttons on screen:
+// list a pop-up's close before the screen's own back button.
+class BackKeyTaps : public Component {
+ public:
+  std::vector<Ref<Button>> buttons;
+  Ref<GameObject> busy;  // while this is shown (a loading overlay) the key waits
+  void Update() override;
+};
+
+// A locked car's price tag: shows the coin and the price and takes the buy
+// tap; once its picture is the purchased mark, the price and the buy tap go.
+class PriceTagView : public Component {
+ public:
+  std::string purchased;
+  Ref<GameObject> price;  // the coin and the number
+  Ref<Button> buy;
+  void LateUpdate() override;
+};
+
+}  // namespace bb
+
+namespace bb {
+
+// A level button can be tapped once its lock has gone.
+class ButtonFollowsLock : public Component {
+ public:
+  Ref<GameObject> lock;
   void LateUpdate() override;
 };
 

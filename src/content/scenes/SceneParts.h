@@ -55,4 +55,15 @@ Button* HomeButton(Engine& e, GameObject* canvas);
 // The parental gate, hidden until asked; put it on the topmost canvas.
 ParentalGate* BuildParentalGate(Engine& e, GameObject* canvas);
 
+// Pieces every menu screen has: the camera, the click-sound object, the
+// menu music, the advert door and a sky picture behind the screen's canvas
+// (returned).
+GameObject* BuildMenuCore(Engine& e, const std::string& sky);
+
+// The loading overlay of the menu screens (hidden until shown): the player's
+// car drives along a road while a bar fills over `seconds`; with a scene
+// named, it is loaded once the bar is full.
+GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string& name, double seconds,
+                                const std::string& scene = {});
+
 }  // namespace bb

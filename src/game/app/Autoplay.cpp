@@ -119,6 +119,10 @@ void AutoplayDriver::Update() {
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;
   if (MainPageStep() || EndlessStep()) return;
+  if (MenuStep()) {
+    nextTapAt_ = now + 1.0;
+    return;
+  }
   for (const std::string& name : tapOrder)
     if (Tap(name)) return;
 }

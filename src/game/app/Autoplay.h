@@ -17,9 +17,12 @@ namespace bb {
 class AutoplayDriver : public Component {
  public:
   // Buttons tapped when shown, in order of preference.
-  std::vector<std::string> tapOrder = {"AdvertClose", "PrivacyAccept", "RateLater", "ExitNo", "AchievementClose", "RateUsClose",
-                                       "GiftBox1", "GiftClaim", "PlayButton", "MaybeLater",
-                                       "NewMapClose", "UnlockClose", "NextButton", "TryAgainRetry"};
+  std::vector<std::string> tapOrder = {"AdvertClose",      "PrivacyAccept",   "RateLater",        "ExitNo",
+                                       "AchievementClose", "RateUsClose",     "GiftBox1",         "GiftClaim",
+                                       "PlayButton",       "MaybeLater",      "NewMapClose",      "MeterNoThanks",
+                                       "MeterClaim",       "NextButton",      "TryAgainRetry",    "UnlockCoinsClose",
+                                       "NotenoughClose",   "CongratsClose",   "ForestPop_Close",  "candypop_Close",
+                                       "iccreampop_Close"};
   // One endless drive in this many mode choices (when the map screen exists).
   int endlessEvery = 4;
   // The mini-games (toured by MiniGameAutoplay) in this many mode choices, the first of them.
@@ -39,6 +42,10 @@ class AutoplayDriver : public Component {
   bool MainPageStep();
   // The endless drive: home after a crash, or after a while through the pause menu.
   bool EndlessStep();
+  // The garage, map and level screens: picks a car (now and then buying one
+  // first), a map and a level. True when it tapped something.
+  bool MenuStep();
+  bool PressOneOf(const std::vector<std::string>& names);
   void ReleaseGas();
   long long gasPointer_ = -1;
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)

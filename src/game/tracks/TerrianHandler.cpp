@@ -57,15 +57,32 @@ void TerrianHandler::OnCheckLoadLevel() {
 }
 
 void TerrianHandler::OnCheckLoadLevelwin() {
+  const bool replay = Prefs().GetInt(LevelKey(), 0) > 5;
   if (Rank_Count::StarCount == 3) {
     if (!isLevelUp) return;
     OnCheckLoadGamePlaySequence();
-    AddToStored(Prefs(), LevelKey(), 1);
+    if (replay)
+      ResumeCareer();
+    else
+      AddToStored(Prefs(), LevelKey(), 1);
     isLevelUp = false;
   } else if (Switch_GamePlay::instance && Switch_GamePlay::instance->playerLose) {
     OnCheckLoadGamePlaySequence();
+    if (replay) ResumeCareer();
     Switch_GamePlay::instance->playerLose = false;
   }
+}
+
+void TerrianHandler::ResumeCareer() {
+  // A map whose six levels are all won has no step: its race replays the last
+  // level, opens nothing (so no new-map pop-up) and keeps its level key at 6.
+  // The next race is the one the last step played sent the career to.
+  SettingsStore& p = Prefs();
+  p.SetInt(keys::MapUnlocked, 0);
+  int played = p.GetInt(keys::SelectLevel, 0);
+  for (int map = 1; map <= 9; ++map)
+    for (const SequenceStep& step : CareerSteps(map))
+      if (step.selectLevel == played) p.SetInt(keys::SelectedMap, step.nextMap != 0 ? step.nextMap : map);
 }
 
 void TerrianHandler::OnCheckLoadGamePlaySequence() {

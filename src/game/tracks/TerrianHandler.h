@@ -35,6 +35,8 @@ class TerrianHandler : public Component {
   // The level shown for a stored index: past the last level (a map whose
   // levels were all won) the last one is shown again.
   int ShownLevel(int stored) const;
+  // After the race of a map whose levels were all won.
+  void ResumeCareer();
 
   void Start() override;
 };

@@ -189,14 +189,19 @@ TEST_F(ChainFixture, RandomModeDrawsMapsOneToEightAndShowsTheDrawnLevel) {
 }
 
 TEST_F(ChainFixture, AMapWithAllLevelsWonShowsItsLastLevelAndAppliesNoStep) {
-  h.engine().prefs().SetInt(keys::SelectedMap, 3);
-  h.engine().prefs().SetInt(keys::SelectedLevelMap(3), 6);
-  h.engine().prefs().SetInt(keys::SelectLevel, 40);
-  Race(true);
-  EXPECT_EQ(Switch_GamePlay::instance->carDistance, 300 + 300 + 50);  // level 5 again
-  EXPECT_TRUE(Handler()->Levels[5]->activeSelf());
-  EXPECT_EQ(Get(keys::SelectLevel), 40);  // no step
-  EXPECT_EQ(Get(keys::SelectedMap), 3);
+  for (bool won : {true, false}) {
+    h.engine().prefs().SetInt(keys::SelectedMap, 3);
+    h.engine().prefs().SetInt(keys::SelectedLevelMap(3), 6);
+    h.engine().prefs().SetInt(keys::SelectLevel, 40);
+    h.engine().prefs().SetInt(keys::MapUnlocked, 1);  // left by the step before
+    Race(won);
+    EXPECT_EQ(Switch_GamePlay::instance->carDistance, 300 + 300 + 50);  // level 5 again
+    EXPECT_TRUE(Handler()->Levels[5]->activeSelf());
+    EXPECT_EQ(Get(keys::SelectLevel), 40) << "no step";
+    EXPECT_EQ(Get(keys::SelectedLevelMap(3)), 6) << "the key does not grow past the last level";
+    EXPECT_EQ(Get(keys::MapUnlocked), 0) << "no stale new-map pop-up";
+    EXPECT_EQ(Get(keys::SelectedMap), 6) << "the career goes on where step 40 (Forest 5) sent it";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// The garage's top row, pop-ups, purchase effects and loading overlay.
+#include "content/UiKit.h"
+#include "content/scenes/GarageUi.h"
+#include "content/scenes/SceneHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/app/Sound_Effect.h"
+#include "game/garage/Car_Selection.h"
+#include "game/garage/randomCarEnableBtn.h"
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Particles.h"
+
+namespace bb {
+
+using ui::At;
+
+namespace {
+void Click(Engine& e) {
+  if (GameObject* sm = e.Find("Sound_Manager"))
+    if (auto* fx = sm->GetComponent<Sound_Effect>()) fx->Click_SoundPlay();
+}
+
+Button* CloseButton(Engine& e, GameObject* popup, const std::string& name, const std::string& sprite, Vec2 at) {
+  Ref<GameObject> p = popup;
+  Engine* engine = &e;
+  return ui::PictureButton(e, popup, name, sprite, At(0.5f, 0.5f, at.x, at.y, 190, 190), [p, engine] {
+    Click(*engine);
+    SetShown(p, false);
+  });
+}
+
+void NotInTheWay(Image* image) { image->raycastTarget = false; }
+}  // namespace
+
+GarageUi BuildGarageTop(Engine& e, GameObject* canvas, Car_Selection* garage) {
+  GarageUi ui;
+  Ref<Car_Selection> g = garage;
+  Engine* engine = &e;
+  ui.back = ui::PictureButton(e, canvas, "BackButton", "Icon_Back", At(0, 1, 130, -120, 170, 170), [g, engine] {
+    Click(*engine);
+    if (g) g->checkback();
+  });
+
+  // The wallet: how many coins there are to spend.
+  Image* wallet = ui::Picture(e, canvas, "Wallet", "Panel", At(1, 1, -250, -110, 400, 140));
+  wallet->preserveAspect = false;
+  wallet->type = ImageType::Sliced;
+  NotInTheWay(wallet);
+  NotInTheWay(ui::Picture(e, wallet->gameObject(), "WalletCoin", "Icon_Coin", At(0, 0.5f, 70, 0, 110, 110)));
+  garage->coinprice = ui::Label(e, wallet->gameObject(), "WalletCoins", "0", At(0.5f, 0.5f, 50, 0, 260, 100), 64,
+                                Color::Hex(0xffe066));
+
+  // A little sparkle that hops between three places by the wallet.
+  GameObject* sparkles = ui::Group(e, canvas, "Sparkles", At(1, 1, -250, -110, 400, 140));
+  auto* hop = sparkles->AddComponent<randomCarEnableBtn>();
+  hop->time = 0.8f;
+  const Vec2 spots[3] = {{-210, 60}, {190, 70}, {-30, -80}};
+  for (int i = 0; i < 3; ++i) {
+    Image* star = ui::Picture(e, sparkles, "Sparkle" + std::to_string(i), "Star", At(0.5f, 0.5f, spots[i].x, spots[i].y, 60, 60));
+    NotInTheWay(star);
+    star->gameObject()->SetActive(false);
+    hop->randomBtn.emplace_back(star->gameObject());
+  }
+
+  // The swipe hint: an arrow that beckons for the first seconds.
+  Image* hint = ui::Picture(e, canvas, "SwipeHint", "Icon_Next", At(0.5f, 0, 0, 90, 130, 130));
+  NotInTheWay(hint);
+  auto* beckon = hint->gameObject()->AddComponent<SimpleAnimation>();
+  beckon->kind = AnimationKind::Pulse;
+  beckon->amount = 0.15f;
+  beckon->speed = 1.5f;
+  garage->contentDisable = hint->gameObject();
+  return ui;
+}
+
+GaragePopups BuildGaragePopups(Engine& e, GameObject* canvas, Car_Selection* garage) {
+  GaragePopups out;
+
+  // Purchase: confetti from both sides and a fanfare.
+  for (int side = 0; side < 2; ++side) {
+    GameObject* fx = ui::Group(e, canvas, "PurchaseConfetti" + std::to_string(side),
+                               At(side == 0 ? 0.2f : 0.8f, 0.5f, 0, 0, 10, 10));
+    auto* p = fx->AddComponent<ParticleSystem>();
+    p->playOnAwake = false;
+    p->loop = false;
+    p->burstCount = 70;
+    p->randomColors = true;
+    p->spread = 360;
+    p->startSpeed = 7;
+    garage->allParticle.emplace_back(p);
+  }
+  garage->CarPuchasing = AddSound(e, canvas, "CarPuchasing", "purchase");
+
+  // Not enough coins: the empty wallet and the locked car.
+  GameObject* poor = ui::PopupPanel(e, canvas, "Notenough", {900, 620});
+  NotInTheWay(ui::Picture(e, poor, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 90, 230, 230)));
+  NotInTheWay(ui::Picture(e, poor, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 90, 230, 230)));
+  out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {0, -170});
+  poor->SetActive(false);
+  garage->Notenough = poor;
+
+  // Every third visit: coins from races unlock cars.
+  GameObject* tip = ui::PopupPanel(e, canvas, "UnlockCoins", {1100, 660});
+  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsFlag", "Finish_Flag", At(0.5f, 0.5f, -340, 110, 210, 210)));
+  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsCoin", "Icon_Coin", At(0.5f, 0.5f, -60, 110, 200, 200)));
+  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsArrow", "Icon_Next", At(0.5f, 0.5f, 120, 110, 110, 110)));
+  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsGift", "Icon_Gift", At(0.5f, 0.5f, 330, 110, 220, 220)));
+  out.unlockCoinsClose = CloseButton(e, tip, "UnlockCoinsClose", "Icon_Check", {0, -180});
+  tip->SetActive(false);
+  garage->UnlockCoins = tip;
+
+  // Choosing a car: the loading overlay carries on to the map screen.
+  garage->Loading = BuildLoadingOverlay(e, canvas, "Loading", 2.5, "Map_Selection");
+  return out;
+}
+
+}  // namespace bb

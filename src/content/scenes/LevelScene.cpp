@@ -1,0 +1,80 @@
+// The level screen ("Level_Selection"): the chosen map's six levels as big
+// numbered buttons with their locks, the advert caller, the back button and
+// the loading overlay that fills while the race is made ready.
+#include <string>
+
+#include "content/Scenes.h"
+#include "content/UiKit.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/SceneHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/app/AdsCaller_CB.h"
+#include "game/save/Keys.h"
+#include "game/tracks/Level_Selection.h"
+#include "game/tracks/Level_View.h"
+#include "game/tracks/Selected_CurrentLevel.h"
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+
+using ui::At;
+
+namespace {
+constexpr int kLevels = 6;
+}
+
+void BuildLevelSelection(Engine& e) {
+  int shownMap = e.prefs().GetInt(keys::MapChange, 0) == 1 ? e.prefs().GetInt(keys::SelectedMap, 1)
+                                                           : e.prefs().GetInt(keys::SelectedMapLast, 1);
+  std::string key = MapKey(shownMap)[0] != 0 ? MapKey(shownMap) : MapKey(1);
+  GameObject* canvas = BuildMenuCore(e, "BG_" + key + "_Sky");
+  ui::Picture(e, canvas, "Hills", "BG_" + key + "_Far", At(0.5f, 0, 0, 300, 1920, 600))->preserveAspect = false;
+  GameObject* screen = e.CreateObject("LevelSelection");
+  auto* view = screen->AddComponent<Level_View>();
+  auto* levels = screen->AddComponent<Level_Selection>();
+  auto* current = screen->AddComponent<Selected_CurrentLevel>();
+  screen->AddComponent<AudioSource>()->clip = "car_arrive";
+  levels->SceneString.assign(kMapCount, "GamePlay");
+
+  ui::Picture(e, canvas, "LevelMap", "MapIcon_" + key, At(0.5f, 1, 0, -170, 260, 260))->raycastTarget = false;
+  Ref<Level_Selection> ls = levels;
+  Ref<Level_View> lv = view;
+  for (int b = 0; b < kLevels; ++b) {
+    std::string n = std::to_string(b + 1);
+    float x = (static_cast<float>(b) - (kLevels - 1) / 2.0f) * 290;
+    Button* button = ui::PictureButton(e, canvas, "Level" + n, "Button_Green", At(0.5f, 0.5f, x, -60, 260, 260), [ls, lv, b] {
+      if (lv) lv->OnCheckLoading();
+      if (ls) ls->LoadCarSelection(b + 1);
+    });
+    button->GetComponent<Image>()->preserveAspect = false;
+    button->interactable = false;  // until its lock goes
+    ui::Label(e, button->gameObject(), "LevelNumber" + n, n, At(0.5f, 0.5f, 0, 10, 200, 160), 120);
+    GameObject* lock = ui::Picture(e, canvas, "LevelLock" + n, "Icon_Lock", At(0.5f, 0.5f, x + 80, 30, 120, 120))->gameObject();
+    lock->GetComponent<Image>()->raycastTarget = false;
+    button->gameObject()->AddComponent<ButtonFollowsLock>()->lock = lock;
+    levels->levelButtons.emplace_back(button);
+    levels->lockImages.emplace_back(lock);
+    view->lockDisable.emplace_back(lock);
+    current->current_Level.emplace_back(button->gameObject());
+  }
+
+  // The advert caller shows an interstitial when it is switched on.
+  GameObject* caller = e.CreateObject("calAdd");
+  caller->AddComponent<AdsCaller_CB>()->AdsType = Adspref::Selection;
+  caller->SetActive(false);
+  levels->calAdd = caller;
+
+  Button* back = ui::PictureButton(e, canvas, "BackButton", "Icon_Back", At(0, 1, 130, -120, 170, 170),
+                                   [ls] { if (ls) ls->checkback(); });
+  levels->back = back->gameObject();
+  GameObject* loading = BuildLoadingOverlay(e, canvas, "Loading", 8);
+  levels->loading = loading;
+  view->Loading = loading;
+  auto* backKey = screen->AddComponent<BackKeyTaps>();
+  backKey->buttons = {back};
+  backKey->busy = loading;
+}
+
+}  // namespace bb
