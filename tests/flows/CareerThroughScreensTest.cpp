@@ -1,0 +1,150 @@
+// The career as a child plays it: from the garage through the map and level
+// screens to the race, then race after race through the results, the
+// new-map pop-up and the unlock meter, over the real finish line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "flows/FlowSupport.h"
+#include "game/driving/CarController.h"
+#include "game/driving/GameManager.h"
+#include "game/garage/Car_Selection.h"
+#include "game/race/MultiPlayer_Controller.h"
+#include "game/save/Keys.h"
+#include "game/save/UnlockedCarList.h"
+#include "game/tracks/CareerSequence.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody2D.h"
+#include "platform/SettingsStore.h"
+
+namespace bb {
+namespace {
+
+struct CareerThroughScreens : ::testing::Test {
+  GameHarness h;
+  void SetUp() override {
+    GameManager::IsEndless = false;
+    Car_Selection::id = 0;
+  }
+  void TearDown() override { Car_Selection::id = 0; }
+  std::string Scene() { return h.engine().ActiveSceneName(); }
+  bool Reach(const std::string& scene, double seconds) {
+    return h.RunUntil([&] { return Scene() == scene; }, seconds);
+  }
+  MultiPlayer_Controller* Race() { return MultiPlayer_Controller::instance.get(); }
+
+  // Garage, map screen and level screen, by their own buttons: car index,
+  // map number, level number.
+  void ToTheRace(int car, int map, int level) {
+    h.Load("Car_Selection");
+    h.Frames(2);
+    if (h.IsShown("UnlockCoins")) ASSERT_TRUE(h.Tap("UnlockCoinsClose"));
+    h.Seconds(8);  // the first visit's glide
+    ASSERT_TRUE(h.Tap("Car" + std::to_string(car)));
+    ASSERT_TRUE(Reach("Map_Selection", 5));
+    h.Seconds(1);  // the cards pop in
+    ASSERT_TRUE(h.Tap("MapPlay" + std::to_string(map)));
+    ASSERT_TRUE(Reach("Level_Selection", 5));
+    h.Frames(2);
+    ASSERT_TRUE(h.Tap("Level" + std::to_string(level)));
+    ASSERT_TRUE(Reach("GamePlay", 9));
+  }
+
+  // Sets the whole car (body and wheels) down on the road `before` units
+  // short of the finish line, keeping its speed: the crossing is real.
+  void NearTheFinish(float before) {
+    CarController* car = Race()->playerCar.get();
+    ASSERT_NE(car, nullptr);
+    auto* body = car->GetComponent<Rigidbody2D>();
+    float x = static_cast<float>(Switch_GamePlay::instance->carDistance) - before;
+    RaycastHit2D hit = h.engine().physics().Raycast({x, 300}, {0, -1}, 600, kAllLayers, body);
+    ASSERT_TRUE(hit) << "no ground before the finish";
+    Vec2 d = Vec2{x, hit.point.y + 2.2f} - body->position();
+    GameObject* root = car->gameObject()->parent();
+    for (int i = 0; i < root->childCount(); ++i)
+      if (auto* rb = root->GetChild(i)->GetComponent<Rigidbody2D>()) {
+        rb->MovePosition(rb->position() + d);
+        rb->MoveRotation(0);
+        rb->SetAngularVelocity(0);
+      }
+  }
+
+  // One race from the play button to the next race's scene.
+  void PlayOneRace(bool& claimed) {
+    h.Frames(2);
+    ASSERT_TRUE(h.Tap("PlayButton"));
+    ASSERT_TRUE(h.RunUntil([&] { return Race() && Race()->isRace; }, 15));
+    ASSERT_TRUE(h.Hold("GasPedal"));
+    h.Seconds(0.5);
+    NearTheFinish(12);
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("NextButton"); }, 30));
+    h.Release("GasPedal");
+    if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+    ASSERT_TRUE(h.Tap("NextButton"));
+    h.Frames(2);
+    if (h.IsShown("NewMapUnlock")) ASSERT_TRUE(h.Tap("NewMapClose"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("MeterNoThanks") || h.IsShown("MeterClaim") || !h.IsShown("UnlockMeter"); }, 8));
+    h.Seconds(0.6);
+    claimed = h.IsShown("MeterClaim");
+    if (h.IsShown("MeterClaim") || h.IsShown("MeterNoThanks")) ASSERT_TRUE(h.Tap(claimed ? "MeterClaim" : "MeterNoThanks"));
+    const MultiPlayer_Controller* before = Race();
+    ASSERT_TRUE(h.RunUntil([&] { return Race() && Race() != before; }, 5)) << "the meter's close starts the next race";
+  }
+};
+
+TEST_F(CareerThroughScreens, GarageMapLevelRaceNextMeterNextRace) {
+  h.engine().prefs().SetText(keys::UnlockedCars, "0,1,2,5");
+  ToTheRace(5, 1, 1);
+  SettingsStore& p = h.engine().prefs();
+  EXPECT_EQ(p.GetInt(keys::SelectedCar), 5);
+  EXPECT_EQ(p.GetInt(keys::SelectedMap), 1);
+  EXPECT_EQ(p.GetInt(keys::MapChange), 1);
+  EXPECT_EQ(p.GetInt(keys::SelectedTry), 0);
+  EXPECT_EQ(p.GetInt(keys::SelectedLevel, -1), 0);
+  EXPECT_EQ(p.GetInt(keys::ScrollRectMove), 1);
+  bool claimed = false;
+  PlayOneRace(claimed);
+  EXPECT_FALSE(claimed);
+  EXPECT_EQ(p.GetInt(keys::SelectLevel), 1);
+  EXPECT_EQ(p.GetInt(keys::SelectedLevelMap(1)), 1);
+  EXPECT_EQ(p.GetInt(keys::PercentageCoun), 25);
+  EXPECT_EQ(Scene(), "GamePlay");
+  PlayOneRace(claimed);
+  EXPECT_EQ(p.GetInt(keys::SelectLevel), 2);
+  EXPECT_EQ(p.GetInt(keys::PercentageCoun), 50);
+}
+
+TEST_F(CareerThroughScreens, TheWholeCareerOfFiftyFourRaces) {
+  // The chain's order: step n of the career is the race numbered n.
+  std::vector<std::pair<int, int>> expected(55);
+  for (int map = 1; map <= 9; ++map)
+    for (int level = 0; level < 6; ++level) expected[static_cast<std::size_t>(CareerSteps(map)[static_cast<std::size_t>(level)].selectLevel)] = {map, level};
+
+  ToTheRace(0, 1, 1);
+  SettingsStore& p = h.engine().prefs();
+  int claims = 0;
+  for (int race = 1; race <= 54; ++race) {
+    const int map = p.GetInt(keys::SelectedMap);
+    const int level = p.GetInt(keys::SelectedLevelMap(map));
+    ASSERT_EQ(std::make_pair(map, level), expected[static_cast<std::size_t>(race)]) << "race " << race;
+    bool claimed = false;
+    PlayOneRace(claimed);
+    if (HasFatalFailure()) return;
+    claims += claimed ? 1 : 0;
+    ASSERT_EQ(p.GetInt(keys::SelectLevel), race);
+    // After the last step the next race is drawn, and so is its map's level.
+    if (race < 54) ASSERT_EQ(p.GetInt(keys::SelectedLevelMap(map)), level + 1);
+  }
+  EXPECT_EQ(p.GetInt(keys::RandomLevel), 1);
+  EXPECT_EQ(p.GetInt(keys::AllMap), 1);
+  EXPECT_EQ(p.GetInt(keys::AllLevel), 1);
+  EXPECT_EQ(p.GetInt(keys::NewMap), 9);
+  EXPECT_EQ(claims, 54 / 4) << "a car every fourth race";
+  EXPECT_EQ(ParseUnlockedCars(p.GetText(keys::UnlockedCars, "0,1,2"), 78).size(), static_cast<std::size_t>(3 + claims));
+}
+
+}  // namespace
+}  // namespace bb

@@ -1,0 +1,230 @@
+// The map and level screens played as a child would: which maps and levels
+// are open, the endless buttons and records, the restricted maps, the
+// congratulation pop-up, trying a map, and where each tap leads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "flows/FlowSupport.h"
+#include "game/app/AdsManager.h"
+#include "game/driving/GameManager.h"
+#include "game/save/Keys.h"
+#include "game/tracks/MapSetDistance_Controller.h"
+#include "platform/SettingsStore.h"
+#include "platform/Ui.h"
+
+namespace bb {
+namespace {
+
+struct MapLevelFlow : ::testing::Test {
+  GameHarness h;
+  void SetUp() override {
+    GameManager::IsEndless = false;
+    MapSetDistance_Controller::count = 0;
+  }
+  void TearDown() override {
+    GameManager::IsEndless = false;
+    MapSetDistance_Controller::count = 0;
+  }
+  SettingsStore& Prefs() { return h.engine().prefs(); }
+  // Loads a screen and waits for its cards to have popped in.
+  void Open(const char* scene) {
+    h.Load(scene);
+    h.Seconds(1);
+  }
+  std::string Scene() { return h.engine().ActiveSceneName(); }
+  bool Playable(int m) {
+    auto* b = h.Find("MapPlay" + std::to_string(m))->GetComponent<Button>();
+    return h.IsShown("MapPlay" + std::to_string(m)) && b->enabled();
+  }
+  int LocksGone() {
+    int n = 0;
+    for (int m = 1; m <= 9; ++m) n += h.IsShown("MapLock" + std::to_string(m)) ? 0 : 1;
+    return n;
+  }
+};
+
+TEST_F(MapLevelFlow, OpenMapsFollowTheCareer) {
+  const struct {
+    int newMap, allMap, locksGone;
+  } cases[] = {{0, 0, 1}, {1, 0, 2}, {8, 0, 9}, {9, 0, 9}, {0, 1, 9}};
+  for (const auto& c : cases) {
+    Prefs().SetInt(keys::NewMap, c.newMap);
+    Prefs().SetInt(keys::AllMap, c.allMap);
+    Prefs().DeleteKey(keys::SelectedMapUnlock);
+    Open("Map_Selection");
+    EXPECT_EQ(LocksGone(), c.locksGone) << c.newMap << "/" << c.allMap;
+    for (int m = 1; m <= 9; ++m) {
+      EXPECT_EQ(Playable(m), m <= c.locksGone) << "map " << m;
+      EXPECT_EQ(h.IsShown("MapTry" + std::to_string(m)), m > c.locksGone) << "map " << m;
+      EXPECT_FALSE(h.IsShown("MapRecord" + std::to_string(m))) << "records only in endless mode";
+    }
+    const std::string newest = "MapPlay" + std::to_string(c.locksGone);
+    EXPECT_EQ(h.Find(newest)->GetComponent<Image>()->sprite, "Button_Green") << "the newest open map is marked";
+  }
+}
+
+TEST_F(MapLevelFlow, EndlessModeButtonsAndRecords) {
+  GameManager::IsEndless = true;
+  Prefs().SetInt(keys::DistanceCount(1), 50);
+  Prefs().SetInt(keys::DistanceCount(5), 120);
+  Open("Map_Selection");
+  EXPECT_TRUE(h.IsShown("MapPlay1"));
+  EXPECT_FALSE(h.Find("MapPlay1")->GetComponent<Button>()->enabled()) << "shown, but its button stays off";
+  for (int m = 2; m <= 6; ++m) EXPECT_TRUE(h.IsShown("MapTry" + std::to_string(m))) << m;
+  for (int m = 7; m <= 9; ++m) EXPECT_TRUE(Playable(m)) << m;
+  EXPECT_EQ(h.Label("MapRecordText5"), "120");
+  EXPECT_TRUE(h.IsShown("MapRecord5"));
+  EXPECT_EQ(h.StoredInt(keys::BigDistance), 120);
+
+  // The best only grows in a run of the app.
+  Prefs().SetInt(keys::DistanceCount(5), 10);
+  Open("Map_Selection");
+  EXPECT_EQ(h.StoredInt(keys::BigDistance), 120);
+
+  // A restricted map's car unlocked: its try button shows instead.
+  Prefs().SetInt(keys::Animalcar, 1);
+  Open("Map_Selection");
+  EXPECT_TRUE(h.IsShown("MapTry7"));
+  EXPECT_TRUE(Playable(8));
+
+  // A tap on a map drives its endless road 3.5 s later; back goes home.
+  ASSERT_TRUE(h.Tap("MapPlay8"));
+  EXPECT_TRUE(h.IsShown("Loading"));
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 8);
+  h.Seconds(3.3);
+  EXPECT_EQ(Scene(), "Map_Selection");
+  if (h.engine().SceneIndex("Endless_Racing") >= 0) {
+    EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Endless_Racing"; }, 1));
+  }
+  Open("Map_Selection");
+  ASSERT_TRUE(h.Tap("BackButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Main_Page"; }, 1));
+}
+
+TEST_F(MapLevelFlow, RestrictedMapAsksForItsCar) {
+  for (int carKey : {0, 1}) {
+    Prefs().SetInt(keys::candycar, carKey);
+    Prefs().DeleteKey(keys::SelectedMapLast);
+    Open("Map_Selection");
+    ASSERT_TRUE(h.Tap("MapTry8"));
+    EXPECT_EQ(h.IsShown("candypop"), carKey == 0);
+    EXPECT_EQ(h.StoredInt(keys::MapChange, -1), 0);
+    if (carKey == 0) {
+      h.Seconds(4);
+      EXPECT_EQ(Scene(), "Map_Selection");
+      ASSERT_TRUE(h.Tap("candypop_Close"));
+      EXPECT_FALSE(h.IsShown("candypop"));
+    } else {
+      EXPECT_EQ(h.StoredInt(keys::SelectedMapLast), 8);
+      EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 4));
+    }
+  }
+}
+
+TEST_F(MapLevelFlow, CongratulationOnceEachAtMostOnePerVisit) {
+  Prefs().SetInt(keys::CongratsMap(3), 1);
+  Prefs().SetInt(keys::CongratsMap(4), 1);
+  const char* shown[] = {"Beach", "Mountain", nullptr};
+  for (const char* name : shown) {
+    Open("Map_Selection");
+    EXPECT_EQ(h.IsShown("CongrtsPop"), name != nullptr);
+    EXPECT_EQ(h.IsShown("BackButton"), name == nullptr);
+    if (!name) continue;
+    EXPECT_EQ(h.Label("CongratsName"), name);
+    h.Seconds(5.1);
+    EXPECT_FALSE(h.IsShown("CongrtsPop")) << "6 s after the screen starts";
+    EXPECT_TRUE(h.IsShown("BackButton"));
+  }
+  EXPECT_EQ(h.StoredInt(keys::CongratsMap(3)), 2);
+  EXPECT_EQ(h.StoredInt(keys::CongratsMap(4)), 2);
+}
+
+TEST_F(MapLevelFlow, TryingAMapSkipsTheLevelScreensAdvert) {
+  Open("Map_Selection");
+  ASSERT_TRUE(h.Tap("MapTry3"));
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 5)) << "after the advert";
+  EXPECT_EQ(h.StoredInt(keys::SelectedTry), 1);
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 3);
+  h.Frames(3);
+  EXPECT_FALSE(h.IsShown("calAdd"));
+
+  Prefs().SetInt(keys::SelectedTry, 0);
+  auto interstitials = [&] {
+    int n = 0;
+    for (const AdRequest& r : AdsManager::Ensure(h.engine()).service.requests()) n += r.kind == AdRequest::Interstitial;
+    return n;
+  };
+  const int before = interstitials();
+  Open("Level_Selection");
+  EXPECT_TRUE(h.IsShown("calAdd"));
+  EXPECT_EQ(interstitials(), before + 1);
+}
+
+TEST_F(MapLevelFlow, CareerMapLeadsToItsLevelsAndBack) {
+  Prefs().SetInt(keys::NewMap, 1);
+  Open("Map_Selection");
+  ASSERT_TRUE(h.Tap("MapPlay2"));
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 2);
+  EXPECT_EQ(h.StoredInt(keys::MapChange), 1);
+  EXPECT_EQ(h.StoredInt(keys::SelectedTry, -1), 0);
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 4));
+  h.Frames(3);
+  ASSERT_TRUE(h.Tap("BackButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Map_Selection"; }, 1));
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("BackButton"));
+  EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Car_Selection"; }, 1));
+}
+
+TEST_F(MapLevelFlow, LevelLocksAndButtons) {
+  const struct {
+    int selectLevel, allLevel;
+    int mapChange, map, last;
+    const char* unlockedKey;
+    int unlockedValue;
+    int open;     // locks gone
+    int tappable;  // buttons that take a tap
+  } cases[] = {
+      {0, 0, 1, 1, 0, nullptr, 0, 1, 1},
+      {3, 0, 1, 2, 0, nullptr, 0, 4, 4},
+      {54, 1, 1, 9, 0, nullptr, 0, 6, 6},
+      {0, 0, 0, 1, 8, "SelectedMapLast2", 2, 3, 3},
+      {0, 0, 0, 1, 7, "SelectedMapLast1", 1, 2, 2},
+      {0, 0, 1, 8, 0, "SelectedMapLast2", 2, 1, 1},  // a normal tap on map 8 has no key
+  };
+  for (const auto& c : cases) {
+    Prefs().DeleteAll();
+    Prefs().SetInt(keys::SelectLevel, c.selectLevel);
+    Prefs().SetInt(keys::AllLevel, c.allLevel);
+    Prefs().SetInt(keys::MapChange, c.mapChange);
+    Prefs().SetInt(keys::SelectedMap, c.map);
+    Prefs().SetInt(keys::SelectedMapLast, c.last);
+    if (c.unlockedKey) Prefs().SetInt(c.unlockedKey, c.unlockedValue);
+    Open("Level_Selection");
+    int open = 0, tappable = 0;
+    for (int n = 1; n <= 6; ++n) {
+      open += h.IsShown("LevelLock" + std::to_string(n)) ? 0 : 1;
+      tappable += h.Find("Level" + std::to_string(n))->GetComponent<Button>()->interactable ? 1 : 0;
+    }
+    EXPECT_EQ(open, c.open) << c.selectLevel;
+    EXPECT_EQ(tappable, c.tappable) << c.selectLevel;
+  }
+}
+
+TEST_F(MapLevelFlow, TappedLevelIsStoredAndTheRaceFollowsTheLoadingPause) {
+  Prefs().SetInt(keys::SelectLevel, 5);
+  Prefs().SetInt(keys::MapChange, 0);
+  Prefs().SetInt(keys::SelectedMapLast, 9);
+  Open("Level_Selection");
+  ASSERT_TRUE(h.Tap("Level3"));
+  EXPECT_EQ(h.StoredInt(keys::SelectedLevel), 2);
+  h.Seconds(0.3);
+  EXPECT_TRUE(h.IsShown("Loading"));
+  h.Seconds(7.5);
+  EXPECT_EQ(Scene(), "Level_Selection");
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 1));
+}
+
+}  // namespace
+}  // namespace bb
