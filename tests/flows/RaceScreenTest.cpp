@@ -200,7 +200,7 @@ TEST_F(RaceScreen, ARaceNotWonShowsThatItComesAgain) {
 TEST_F(RaceScreen, EveryButtonIsBigEnoughForASmallHand) {
   const std::set<std::string> primary = {"GasPedal",   "BrakePedal",  "Jump",        "PlayButton", "NextButton",
                                          "RetryButton", "HomeButton", "PauseResume", "PauseRetry", "PauseExit",
-                                         "NewMapClose", "UnlockClose"};
+                                         "NewMapClose", "MeterIncrease", "MeterNoThanks", "MeterClaim"};
   const std::set<std::string> others = {"PauseButton", "SoundOn",   "SoundOff",     "VibrationOn",  "VibrationOff",
                                         "Horn",        "RateButton", "MaybeLater", "CoinOfferBig", "CoinOfferSmall"};
   h.Load("GamePlay");
@@ -225,7 +225,7 @@ TEST_F(RaceScreen, EveryButtonIsBigEnoughForASmallHand) {
 TEST_F(RaceScreen, EffectsStayClearOfTheButtons) {
   h.Load("GamePlay");
   h.Frames(2);
-  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockPanel", "MainMenuUi"};
+  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockMeter", "MainMenuUi"};
   std::vector<std::pair<std::string, Box>> buttons;
   h.engine().ForEachObject([&](GameObject& o) {
     if ((o.GetComponent<Button>() || o.GetComponent<PointerEvents>()) && o.GetComponent<RectTransform>()) {

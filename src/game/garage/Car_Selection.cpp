@@ -7,7 +7,7 @@
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "game/save/UnlockedCarList.h"
-#include "game/rewards/WalletRefresh.h"
+#include "game/save/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -128,7 +128,7 @@ void Car_Selection::BuyACars(int index) {
   Prefs().SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(k));
   Prefs().SetInt(keys::Coins, AddToWallet(playerCoins, -static_cast<std::int64_t>(carPrice)));
   ShowCoins();
-  RefreshWallet(engine());
+  if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
   MarkOwned(k);
 }
 
