@@ -39,7 +39,8 @@ bool AutoplayDriver::PressOneOf(const std::vector<std::string>& names) {
 bool AutoplayDriver::MenuStep() {
   Engine& e = engine();
   const std::string& scene = e.ActiveSceneName();
-  if (Shown(e, "Loading") || Shown(e, "UnlockCoins") || Shown(e, "Notenough")) return false;
+  // A pop-up or an advert card over the screen is closed through tapOrder first.
+  if (Shown(e, "Loading") || Shown(e, "UnlockCoins") || Shown(e, "Notenough") || Shown(e, "AdvertClose")) return false;
   if (scene == "Car_Selection" && Car_Selection::instance) {
     // Now and then a car the wallet covers is bought first.
     const Car_Selection& garage = *Car_Selection::instance;
