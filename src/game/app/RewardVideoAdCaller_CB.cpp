@@ -4,12 +4,16 @@
 
 #include "game/app/AdsManager.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/garage/Car_Selection.h"
+#include "game/garage/Percentage_Controller.h"
 #include "game/driving/CoinsGenerator.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/save/Coins_AnimationReward.h"
 #include "game/save/Keys.h"
+#include "game/tracks/Level_Selection.h"
+#include "game/tracks/Map_Selection.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
@@ -54,6 +58,12 @@ void RewardVideoAdCaller_CB::VideoWatches() {
     case 0:
       PayCoins(50);
       if (Coin_Update::instance) Coin_Update::instance->OnClickPopUpDisable();
+      if (auto* garage = Car_Selection::instance.get()) {
+        if (garage->coinprice) garage->coinprice->text = CoinLabel(Prefs().GetInt(keys::Coins));
+        SetShown(garage->Notenough, false);
+      }
+      if (auto* maps = Map_Selection::instance.get()) SetShown(maps->Back, true);
+      if (auto* levels = Level_Selection::instance.get()) SetShown(levels->back, true);
       break;
     case 2:
       // The balloon game's coins are paid a second time.
@@ -63,6 +73,7 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       break;
     case 5:
       PayCoins(100);
+      if (auto* garage = Car_Selection::instance.get()) SetShown(garage->UnlockCoins, false);
       break;
     case 9:
       DisableButton();
@@ -80,10 +91,12 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       if (auto* gift = GifBoxMain_Controller::instance.get()) gift->OnClickClaimGif();
       break;
     case 11:
+      if (auto* meter = Percentage_Controller::instance.get()) meter->OnClickPercentageIncrease();
       DisableButton();
       RemoveShine();
       break;
     case 12:
+      if (auto* meter = Percentage_Controller::instance.get()) meter->OnClickClaimFunction();
       break;
     default:
       break;  // kinds 1, 3, 4, 6, 7, 8 and unknown kinds pay nothing

@@ -9,10 +9,14 @@
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/app/RewardedAdAdapter.h"
 #include "game/driving/LevelComplete_Controller.h"
+#include "game/garage/Car_Selection.h"
+#include "game/garage/Percentage_Controller.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
+#include "game/tracks/Level_Selection.h"
+#include "game/tracks/Map_Selection.h"
 #include "platform/Animation.h"
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"
@@ -112,6 +116,54 @@ TEST_F(AdvertFixture, FiftyCoinsRefreshTheWalletLabelAndCloseItsOffer) {
   h.Seconds(kWatch);
   EXPECT_EQ(label->Coin_Text->text, "120");
   EXPECT_FALSE(offer->activeSelf());
+}
+
+// Components of other screens, present but not started (their screens are elsewhere).
+template <class T>
+T* Waiting(Engine& e, const char* name) {
+  GameObject* o = e.CreateObject(name);
+  o->SetActive(false);
+  return o->AddComponent<T>();
+}
+
+TEST_F(AdvertFixture, CoinRewardsOnTheGarageMapAndLevelScreens) {
+  auto* garage = Waiting<Car_Selection>(e, "Garage");
+  Car_Selection::instance = garage;
+  garage->coinprice = e.CreateObject("Price")->AddComponent<Text>();
+  garage->Notenough = e.CreateObject("NotEnough");
+  garage->UnlockCoins = e.CreateObject("UnlockCoins");
+  auto* maps = Waiting<Map_Selection>(e, "Maps");
+  Map_Selection::instance = maps;
+  maps->Back = e.CreateObject("MapBack");
+  maps->Back->SetActive(false);
+  auto* levels = Waiting<Level_Selection>(e, "Levels");
+  Level_Selection::instance = levels;
+  levels->back = e.CreateObject("LevelBack");
+  levels->back->SetActive(false);
+  e.prefs().SetInt(keys::Coins, 10);
+  RewardButton(0)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(garage->coinprice->text, "60");
+  EXPECT_FALSE(garage->Notenough->activeSelf());
+  EXPECT_TRUE(maps->Back->activeSelf());
+  EXPECT_TRUE(levels->back->activeSelf());
+  RewardButton(5)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 160);
+  EXPECT_FALSE(garage->UnlockCoins->activeSelf());
+}
+
+TEST_F(AdvertFixture, UnlockMeterClaimThroughTheAdvert) {
+  auto* meter = Waiting<Percentage_Controller>(e, "Meter");
+  Percentage_Controller::instance = meter;
+  for (int i = 0; i < 78; ++i) meter->VehicleSprite.push_back("Car_" + std::to_string(i));
+  meter->carIndex = 9;
+  e.prefs().SetInt(keys::PercentageCoun, 100);
+  RewardButton(12)->CallRewardedVideo();
+  h.Seconds(kWatch);
+  EXPECT_EQ(h.StoredInt(keys::SelectedCar), 9);
+  EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 0);
+  EXPECT_EQ(h.StoredInt(keys::UnlockCarpercent("Car_9")), 1);
 }
 
 TEST_F(AdvertFixture, BalloonCoinsArePaidASecondTime) {
