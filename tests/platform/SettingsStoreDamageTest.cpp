@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/SettingsStore.h"
+#include "support/SettingsFiles.h"
 #include "support/TempDir.h"
 
 namespace bb {
@@ -20,24 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-int LogLines(const std::string& log) {
-  int lines = 0;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) lines += line.rfind("[settings] ", 0) == 0;
-  return lines;
-}
 
 std::string Nested(const std::string& open, const std::string& close, int depth, const char* inside = "") {
   std::string s;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/SettingsFiles.h"
 #include "support/TempDir.h"
 #include <stdlib.h>
 
@@ -23,24 +24,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-int LogLines(const std::string& log) {
-  int lines = 0;
-  std::istringstream in(log);
-  for (std::string line; std::getline(in, line);) lines += line.rfind("[settings] ", 0) == 0;
-  return lines;
-}
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
