@@ -108,7 +108,6 @@ def main():
     a = ap.parse_args()
     profile = tempfile.mkdtemp(prefix="beep-browser-")
     proc, ws_url = start_browser(profile)
-    ok = False
     try:
         page = Page(ws_url)
         page.call("Runtime.enable")
@@ -183,7 +182,6 @@ def main():
         if a.figures:
             with open(a.figures, "w") as f:
                 json.dump({"first_run_s": first_frame, "times": json.loads(times or "{}"), "stats": stats}, f)
-        ok = True
         print("browser test passed")
         return 0
     finally:
@@ -193,8 +191,6 @@ def main():
         except subprocess.TimeoutExpired:
             proc.kill()
         shutil.rmtree(profile, ignore_errors=True)
-        if not ok:
-            pass
 
 
 if __name__ == "__main__":
