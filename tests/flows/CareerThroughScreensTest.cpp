@@ -28,6 +28,8 @@ struct CareerThroughScreens : ::testing::Test {
   void SetUp() override {
     GameManager::IsEndless = false;
     Car_Selection::id = 0;
+    // The meter's claim pays at once: the adverts are not what is played here.
+    h.engine().prefs().SetInt(keys::AdvertCardsOff, 1);
   }
   void TearDown() override { Car_Selection::id = 0; }
   std::string Scene() { return h.engine().ActiveSceneName(); }

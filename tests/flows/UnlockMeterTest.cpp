@@ -1,11 +1,14 @@
 // The unlock meter after a race: which car it brings, how it counts, the
 // buttons that follow, and what increase, claim, give-up and no-thanks keep.
+// Increase and claim each play an advert the child chose first.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/CarCatalogue.h"
+#include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
+#include "game/app/AdsManager.h"
 #include "game/garage/Percentage_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
@@ -16,7 +19,19 @@ namespace {
 
 struct UnlockMeter : ::testing::Test {
   GameHarness h;
+  void SetUp() override { AddAdvertCard(h.engine()); }
   SettingsStore& Prefs() { return h.engine().prefs(); }
+  // The advert card is up; it is watched to its end and closed.
+  void WatchTheAdvert() {
+    h.Frames(2);
+    ASSERT_TRUE(h.IsShown("AdvertBackdrop"));
+    h.Seconds(5.2);
+    ASSERT_TRUE(h.Tap("AdvertClose"));
+    h.Frames(2);
+  }
+  int Adverts(int kind) {
+    return AdsManager::Instance->service.Count(AdRequest::Rewarded, "WatchAdReward" + std::to_string(kind));
+  }
   // The gameplay scene with its meter shown, as the level flow shows it.
   void Show() {
     h.Load("GamePlay");
@@ -58,12 +73,18 @@ TEST_F(UnlockMeter, FreshStoreBringsCarThreeAndCountsToTwentyFive) {
   EXPECT_LT(Fill(), 0.27f) << "stops just past its target";
   EXPECT_GT(Fill(), 0.25f);
 
-  // Increase: a further 25, once in a showing.
+  // Increase: an advert, then a further 25, once in a showing.
   ASSERT_TRUE(h.Tap("MeterIncrease"));
+  h.Frames(2);
+  EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 25) << "nothing before the advert is watched";
+  WatchTheAdvert();
   EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 50);
   h.Seconds(1.5);
   EXPECT_EQ(h.Label("MeterPercent"), "50 %");
   h.Tap("MeterIncrease");
+  h.Frames(2);
+  EXPECT_FALSE(h.IsShown("AdvertBackdrop")) << "a used step button plays no second advert";
+  EXPECT_EQ(Adverts(11), 1);
   EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 50);
 
   // No-thanks keeps the progress and starts the next race.
@@ -97,6 +118,11 @@ TEST_F(UnlockMeter, ReachingAHundredThenClaimOrGiveUp) {
     h.Seconds(0.6);
 
     ASSERT_TRUE(h.Tap(claim ? "MeterClaim" : "MeterGiveUp"));
+    if (claim) {
+      h.Frames(2);
+      EXPECT_EQ(h.StoredInt(keys::SelectedCar), 0) << "the car waits for the advert";
+      WatchTheAdvert();
+    }
     EXPECT_TRUE(Reloading());
     EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 0);
     EXPECT_FLOAT_EQ(h.StoredFloat(keys::FillImage), 0);
@@ -111,6 +137,41 @@ TEST_F(UnlockMeter, ReachingAHundredThenClaimOrGiveUp) {
     h.Frames(1);
     EXPECT_EQ(Candidate(), Picture(4));
     EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 25);
+  }
+}
+
+// With the grown-ups' switch off the advert is skipped and the step is paid at
+// once; offline, the meter steps all the same, so the child is never left with
+// only the give-up button.
+TEST_F(UnlockMeter, StepAndClaimWithoutAnAdvertCard) {
+  for (const bool offline : {false, true}) {
+    for (const bool claim : {false, true}) {
+      SCOPED_TRACE(std::string(offline ? "offline" : "cards off") + (claim ? ", claim" : ", increase"));
+      Prefs().DeleteAll();
+      Prefs().SetInt(keys::AdvertCardsOff, offline ? 0 : 1);
+      if (claim) {
+        Prefs().SetInt(keys::PercentageCoun, 75);
+        Prefs().SetFloat(keys::FillImage, 0.75f);
+        Prefs().SetInt(keys::CurrentCount, 75);
+      }
+      Show();
+      AdsManager::Instance->service.online = !offline;
+      AdsManager::Instance->service.ClearRecord();
+      const std::string button = claim ? "MeterClaim" : "MeterIncrease";
+      ASSERT_TRUE(h.RunUntil([&] { return h.IsShown(button); }, 4));
+      ASSERT_TRUE(h.Tap(button));
+      h.Frames(3);
+      EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
+      if (claim) {
+        EXPECT_EQ(h.StoredInt(keys::SelectedCar), 3);
+        EXPECT_TRUE(Reloading());
+      } else {
+        EXPECT_EQ(h.StoredInt(keys::PercentageCoun), 50);
+        EXPECT_FALSE(h.Find(button)->GetComponent<Button>()->interactable);
+      }
+      EXPECT_EQ(Adverts(claim ? 12 : 11), offline ? 0 : 1);
+      AdsManager::Instance->service.online = true;
+    }
   }
 }
 

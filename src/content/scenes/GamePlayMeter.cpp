@@ -4,10 +4,13 @@
 #include "content/CarCatalogue.h"
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
+#include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/garage/Percentage_Controller.h"
 #include "game/tracks/MapUnlock_Division.h"
+#include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
 #include "platform/TweenShortcuts.h"
@@ -24,6 +27,27 @@ constexpr float kUp = 1 / 0.7f;
 Button* MeterButton(Engine& e, GameObject* frame, const std::string& name, const std::string& sprite, Vec2 at, Vec2 size) {
   Button* b = ui::PictureButton(e, frame, name, sprite, At(0.5f, 0.5f, at.x, at.y, size.x, size.y));
   b->GetComponent<Image>()->preserveAspect = false;
+  b->gameObject()->SetActive(false);
+  return b;
+}
+
+// Reward kinds paid by the meter's advert buttons.
+constexpr int kStepReward = 11;
+constexpr int kClaimReward = 12;
+
+// A meter button that plays a rewarded advert: the green button with the
+// advert picture in its corner, so the child sees an advert comes first.
+Button* MeterAdvertButton(Engine& e, GameObject* frame, const std::string& name, int kind, Vec2 at, Vec2 size) {
+  Button* b = RewardButton(e, frame, name, kind, At(0.5f, 0.5f, at.x, at.y, size.x, size.y));
+  auto* face = b->GetComponent<Image>();
+  face->sprite = "Button_Green";
+  face->preserveAspect = false;
+  ui::Picture(e, b->gameObject(), name + "Advert", "Icon_Ad", At(1, 1, -10, -10, 150, 150))->raycastTarget = false;
+  // The sparkle rocks instead of pulsing: the meter's own tween scales the button.
+  if (auto* shine = b->GetComponent<SimpleAnimation>()) {
+    shine->kind = AnimationKind::Swing;
+    shine->amount = 3;
+  }
   b->gameObject()->SetActive(false);
   return b;
 }
@@ -87,25 +111,29 @@ GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* 
   meter->PercentageCountText = ui::Label(e, frame, "MeterPercent", "0 %", At(0.5f, 0.5f, 0, -50, 500, 110), 90);
 
   // The buttons, shown by the meter's routine. Sizes are as they appear x 1/0.7.
-  Button* increase = MeterButton(e, frame, "MeterIncrease", "Button_Green", {-280, -330}, {470, 330});
+  // A further step and the claim are each a rewarded advert the child
+  // chooses (reward kinds 11 and 12); with no connection the meter does the
+  // step all the same, so a child offline is never left with only give-up.
+  Ref<Percentage_Controller> m = meter;
+  Button* increase = MeterAdvertButton(e, frame, "MeterIncrease", kStepReward, {-280, -330}, {470, 330});
   ui::Label(e, increase->gameObject(), "MeterIncreaseText", "+25", At(0.5f, 0.5f, 40, 0, 300, 200), 120);
   ui::Picture(e, increase->gameObject(), "MeterIncreaseStar", "Star", At(0.5f, 0.5f, -150, 0, 130, 130))->raycastTarget = false;
   Beckon(increase->gameObject(), 0.06f);
+  increase->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back(
+      [m] { if (m) m->OnClickPercentageIncrease(); });
   meter->GetincreaseHealthBtn = increase->gameObject();
   Button* noThanks = MeterButton(e, frame, "MeterNoThanks", "Icon_Next", {330, -330}, {330, 330});
   noThanks->gameObject()->localScale = {0, 0, 1};
   meter->noThankxbtn = noThanks->gameObject();
-  Button* claim = MeterButton(e, frame, "MeterClaim", "Button_Green", {-160, -330}, {560, 340});
+  Button* claim = MeterAdvertButton(e, frame, "MeterClaim", kClaimReward, {-160, -330}, {560, 340});
   ui::Picture(e, claim->gameObject(), "MeterClaimIcon", "Icon_Check", At(0.5f, 0.5f, 0, 0, 240, 240))->raycastTarget = false;
   Beckon(claim->gameObject(), 0.1f);
+  claim->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back([m] { if (m) m->OnClickClaimFunction(); });
   meter->claimBtn = claim->gameObject();
   Button* giveUp = MeterButton(e, frame, "MeterGiveUp", "Icon_Close", {360, -330}, {230 * kUp, 230 * kUp});
   giveUp->gameObject()->localScale = {0, 0, 1};
   meter->loseBtn = giveUp->gameObject();
-  Ref<Percentage_Controller> m = meter;
-  increase->AddListener([m] { if (m) m->OnClickPercentageIncrease(); });
   noThanks->AddListener([m] { if (m) m->OnClickNoYaLoseOrder(); });
-  claim->AddListener([m] { if (m) m->OnClickClaimFunction(); });
   giveUp->AddListener([m] { if (m) m->OnClickStaticLoseOrder(); });
 
   // Sounds and the burst at 100 percent.
