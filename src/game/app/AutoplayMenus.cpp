@@ -12,8 +12,8 @@ namespace bb {
 
 namespace {
 // On screen and ready for a finger.
-bool Offered(Engine& e, const std::string& name) {
-  GameObject* o = e.Find(name);
+bool Offered(Engine& e, ObjectLookup& lookup, const std::string& name) {
+  GameObject* o = lookup.Find(e, name);
   if (!o || !o->activeInHierarchy()) return false;
   auto* b = o->GetComponent<Button>();
   if (!b || !b->isActiveAndEnabled() || !b->interactable) return false;
@@ -21,8 +21,8 @@ bool Offered(Engine& e, const std::string& name) {
   return LayoutPointOf(e, *o, p) && p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080;
 }
 
-bool Shown(Engine& e, const char* name) {
-  GameObject* o = e.Find(name);
+bool Shown(Engine& e, ObjectLookup& lookup, const std::string& name) {
+  GameObject* o = lookup.Find(e, name);
   return o && o->activeInHierarchy();
 }
 }  // namespace
@@ -30,7 +30,7 @@ bool Shown(Engine& e, const char* name) {
 bool AutoplayDriver::PressOneOf(const std::vector<std::string>& names) {
   std::vector<std::string> offered;
   for (const std::string& n : names)
-    if (Offered(engine(), n)) offered.push_back(n);
+    if (Offered(engine(), lookup_, n)) offered.push_back(n);
   if (offered.empty()) return false;
   Press(offered[static_cast<std::size_t>(random().Index(static_cast<int>(offered.size())))]);
   return true;
@@ -40,7 +40,8 @@ bool AutoplayDriver::MenuStep() {
   Engine& e = engine();
   const std::string& scene = e.ActiveSceneName();
   // A pop-up or an advert card over the screen is closed through tapOrder first.
-  if (Shown(e, "Loading") || Shown(e, "UnlockCoins") || Shown(e, "Notenough") || Shown(e, "AdvertClose")) return false;
+  for (const char* cover : {"Loading", "UnlockCoins", "Notenough", "AdvertClose"})
+    if (Shown(e, lookup_, cover)) return false;
   if (scene == "Car_Selection" && Car_Selection::instance) {
     // Now and then a car the wallet covers is bought first.
     const Car_Selection& garage = *Car_Selection::instance;

@@ -82,13 +82,13 @@ void MenuFocus::Update() {
   if (focused_ && !focused_->isActiveAndEnabled()) Focus(nullptr);
   if (in.GetKeyDown(InputKey::PadStart))
     for (const std::string& name : pauseButtons)
-      if (GameObject* o = e.Find(name))
+      if (GameObject* o = lookup_.Find(e, name))
         if (auto* b = o->GetComponent<Button>(); b && b->interactable) {
           b->Click();
           return;
         }
-  if (GameObject* p = e.Find(pedal); p && p->activeInHierarchy()) return Focus(nullptr);
-  if (GameObject* p = e.Find(padControls); p && p->activeInHierarchy()) return Focus(nullptr);
+  if (GameObject* p = lookup_.Find(e, pedal); p && p->activeInHierarchy()) return Focus(nullptr);
+  if (GameObject* p = lookup_.Find(e, padControls); p && p->activeInHierarchy()) return Focus(nullptr);
   const struct {
     InputKey key;
     Vec2 dir;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ObjectLookup.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -35,6 +36,7 @@ class MenuFocus : public Component {
   void Move(Vec2 direction);
   Ref<Button> focused_;
   Vec3 focusedScale_{1, 1, 1};
+  ObjectLookup lookup_;  // the pedal and pause buttons it looks for every frame
 };
 
 // Puts a menu focus into the running game (it survives scene loads).

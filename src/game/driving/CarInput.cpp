@@ -56,22 +56,42 @@ void CarInput::LetGo() {
   applied_ = Pedal::None;
 }
 
+namespace {
+// Whether a layout point lies on a picture of the pedal (or its children):
+// only then can a hit test end on the pedal, so a finger elsewhere costs no
+// hit test.
+bool OverPedal(const GameObject& pedal, Vec2 layoutPos) {
+  const Vec2 p = LayoutToCanvas(layoutPos);
+  for (Graphic* g : pedal.GetComponentsInChildren<Graphic>())
+    if (g->raycastTarget && g->isActiveAndEnabled() && ComputeUiFrame(*g->gameObject()).Contains(p)) return true;
+  return false;
+}
+}  // namespace
+
 // A finger counts on a pedal while the pedal is the topmost thing under it,
 // however it got there: pressed on it, or down before the pedal appeared.
-bool CarInput::FingerOn(const Ref<GameObject>& pedal) const {
-  if (!pedal || !pedal->activeInHierarchy()) return false;
+// One hit test per finger answers for both pedals.
+CarInput::Held CarInput::FingersOn() const {
+  Held held;
+  GameObject* gas = gasPedal && gasPedal->activeInHierarchy() ? gasPedal.get() : nullptr;
+  GameObject* brake = brakePedal && brakePedal->activeInHierarchy() ? brakePedal.get() : nullptr;
+  if (!gas && !brake) return held;
   for (const Touch& t : engine().input().touches()) {
     if (t.phase == TouchPhase::Ended) continue;
-    for (GameObject* o = UiHitTest(engine(), t.position); o; o = o->parent())
-      if (o == pedal.get()) return true;
+    if (!(gas && OverPedal(*gas, t.position)) && !(brake && OverPedal(*brake, t.position))) continue;
+    for (GameObject* o = UiHitTest(engine(), t.position); o; o = o->parent()) {
+      if (o == gas) held.gas = true;
+      if (o == brake) held.brake = true;
+    }
   }
-  return false;
+  return held;
 }
 
 CarInput::Pedal CarInput::Wanted() const {
   const float axis = engine().input().GetAxis("Horizontal");
-  const bool gas = FingerOn(gasPedal) || axis > 0;
-  const bool brake = FingerOn(brakePedal) || axis < 0;
+  const Held fingers = FingersOn();
+  const bool gas = fingers.gas || axis > 0;
+  const bool brake = fingers.brake || axis < 0;
   if (gas && brake) return applied_ == Pedal::None ? Pedal::Gas : applied_;
   return gas ? Pedal::Gas : brake ? Pedal::Brake : Pedal::None;
 }

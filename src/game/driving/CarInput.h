@@ -38,7 +38,10 @@ class CarInput : public Component {
   enum class Pedal { None, Gas, Brake };
   Routine FindCar();
   bool RaceOn() const;
-  bool FingerOn(const Ref<GameObject>& pedal) const;
+  struct Held {
+    bool gas = false, brake = false;
+  };
+  Held FingersOn() const;
   Pedal Wanted() const;
   void Follow();
   Pedal applied_ = Pedal::None;
