@@ -127,6 +127,45 @@ TEST_F(RaceScreen, RatingPromptComesWithTheResultsButtonsInsideTheScreen) {
   ASSERT_TRUE(h.Tap("RetryButton")) << "the results buttons stay free to tap";
 }
 
+// Everything the results panel shows after a won race sits inside the panel
+// and clear of everything else on it: the wallet, the stars, the rows, the
+// run's coins and their offer, the map's level strip and the buttons.
+TEST_F(RaceScreen, TheResultsPiecesNeverCoverEachOther) {
+  Play();
+  UntilGo();
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("Win_menu"); }, 90));
+  h.Release("GasPedal");
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("RetryButton") && h.IsShown("CoinPanel"); }, 15));
+  h.Seconds(1);
+  std::vector<std::pair<std::string, Box>> pieces;
+  auto add = [&](const std::string& name) {
+    const GameObject* o = h.Find(name);
+    if (o && o->activeInHierarchy()) pieces.emplace_back(name, BoxOf(*o));
+  };
+  for (const char* name : {"WalletBox", "Star0", "Star1", "Star2", "CoinPanel", "CoinOfferBig", "CoinOfferSmall",
+                           "ResultsDivisionMapIcon", "HomeButton", "RetryButton", "NextButton", "SameRaceAgain"})
+    add(name);
+  for (int m = 0; m < 6; ++m) add("ResultsMarkerSlot" + std::to_string(m));
+  for (int row = 0; row < 3; ++row) {
+    const std::string n = std::to_string(row);
+    Box b = BoxOf(*h.Find("Place" + n));
+    for (const std::string& part : {"RowFlag" + n, "RowName" + n, "RowTime" + n}) {
+      const Box p = BoxOf(*h.Find(part));
+      b = {std::min(b.x0, p.x0), std::min(b.y0, p.y0), std::max(b.x1, p.x1), std::max(b.y1, p.y1)};
+    }
+    pieces.emplace_back("row " + n, b);
+  }
+  ASSERT_TRUE(h.IsShown("ResultsDivisionMapIcon")) << "the level strip is part of a won race's results";
+  const Box panel = BoxOf(*h.Find("Win_menu_Panel"));
+  EXPECT_TRUE(panel.Inside(kScreen));
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_TRUE(pieces[i].second.Inside(panel)) << pieces[i].first;
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i].second.Overlaps(pieces[j].second)) << pieces[i].first << " over " << pieces[j].first;
+  }
+}
+
 // Every tag the child sees has its name and its flag or marker; tags of cars
 // on top of each other step aside.
 TEST_F(RaceScreen, NameTagsAreNeverBlankAndNeverStacked) {

@@ -48,7 +48,7 @@ GameObject* TemplateObject(Engine& e, GameObject* parent, const TemplateRef& t) 
 CoinsGenerator* AddCoinPayout(Engine& e, GameObject* panel, GameObject* coinPanel, Vec2 burstCentre,
                               const std::vector<GameObject*>& doubleOffers, [[maybe_unused]] GameObject* next) {
   // The wallet label, top left of the panel: the counter that rolls up.
-  GameObject* wallet = ui::Group(e, panel, "WalletBox", At(0.5f, 0.5f, -440, 330, 320, 110));
+  GameObject* wallet = ui::Group(e, panel, "WalletBox", At(0.5f, 0.5f, -450, 385, 320, 110));
   Image* icon = ui::Picture(e, wallet, "WalletCoin", "Coin_Flip0", At(0, 0.5f, 55, 0, 100, 100));
   auto* flip = icon->gameObject()->AddComponent<Flying_POp>();
   flip->CoinFlying = icon;

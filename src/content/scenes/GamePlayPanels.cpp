@@ -107,7 +107,7 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
 
 Results BuildResults(Engine& e, GameObject* canvas) {
   Results r;
-  r.root = Popup(e, canvas, "Win_menu", {1200, 900});
+  r.root = Popup(e, canvas, "Win_menu", {1240, 1000});
   GameObject* root = r.root;
 
   // Stars: empty slots with the won stars popping in on top.
@@ -117,7 +117,7 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   flow->stars = stars;
   for (int i = 0; i < 3; ++i) {
     float x = -190.0f + 190.0f * static_cast<float>(i);
-    float y = i == 1 ? 330.0f : 300.0f;
+    float y = i == 1 ? 385.0f : 360.0f;
     ui::Picture(e, root, "StarSlot" + std::to_string(i), "Star_Empty", At(0.5f, 0.5f, x, y, 170, 170));
     GameObject* star = ui::Picture(e, root, "Star" + std::to_string(i), "Star", At(0.5f, 0.5f, x, y, 170, 170))->gameObject();
     auto* pop = star->AddComponent<TweenAnimation>();
@@ -131,8 +131,8 @@ Results BuildResults(Engine& e, GameObject* canvas) {
 
   // Ranking rows: place, flag, name, clock and time.
   for (int i = 0; i < 3; ++i) {
-    float y = 170.0f - 110.0f * static_cast<float>(i);
-    ui::Label(e, root, "Place" + std::to_string(i), std::to_string(i + 1), At(0.5f, 0.5f, -440, y, 90, 100), 72,
+    float y = 215.0f - 95.0f * static_cast<float>(i);
+    ui::Label(e, root, "Place" + std::to_string(i), std::to_string(i + 1), At(0.5f, 0.5f, -440, y, 90, 90), 72,
               i == 0 ? Color::Hex(0xffd23f) : Color::White());
     r.flags.push_back(ui::Picture(e, root, "RowFlag" + std::to_string(i), "Player_Point", At(0.5f, 0.5f, -320, y, 110, 80)));
     r.names.push_back(ui::Label(e, root, "RowName" + std::to_string(i), "", At(0.5f, 0.5f, -40, y, 420, 80), 50));
@@ -143,8 +143,8 @@ Results BuildResults(Engine& e, GameObject* canvas) {
 
   // Three celebration effects, kept clear of every button on the screen.
   for (int i = 0; i < 3; ++i) {
-    const float x = -500.0f + 500.0f * static_cast<float>(i);
-    const float y = i == 1 ? 430.0f : 120.0f;
+    const float x = -720.0f + 720.0f * static_cast<float>(i);  // beside the panel, not over the rows
+    const float y = i == 1 ? 470.0f : 200.0f;
     const float size = i == 1 ? 240.0f : 180.0f;
     GameObject* fx = ui::Picture(e, root, "Celebration" + std::to_string(i), "Confetti", At(0.5f, 0.5f, x, y, size, size))
                          ->gameObject();
@@ -157,8 +157,9 @@ Results BuildResults(Engine& e, GameObject* canvas) {
     r.effects.push_back(fx);
   }
 
-  // The coin panel: the run's coins.
-  r.coinPanel = ui::Group(e, root, "CoinPanel", At(0.5f, 0.5f, 0, -160, 400, 110));
+  // Below the rows, two bands: the run's coins with the offer beside them,
+  // then the map's level strip; the buttons under both.
+  r.coinPanel = ui::Group(e, root, "CoinPanel", At(0.5f, 0.5f, 0, -105, 400, 110));
   ui::Picture(e, r.coinPanel, "CoinPanelIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
   r.coinText = ui::Label(e, r.coinPanel, "RunCoins", "0", At(0, 0.5f, 230, 0, 220, 90), 68, Color::Hex(0xffe066));
   r.coinPanel->SetActive(false);
@@ -166,18 +167,18 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   // Offers of coins for an advert (shown one at a time).
   for (int i = 0; i < 2; ++i) {
     GameObject* offer = ui::Picture(e, root, i == 0 ? "CoinOfferBig" : "CoinOfferSmall", "Icon_Ad",
-                                    At(0.5f, 0.5f, 430, -160, i == 0 ? 160.0f : 150.0f, i == 0 ? 160.0f : 150.0f))
+                                    At(0.5f, 0.5f, 430, -105, i == 0 ? 160.0f : 150.0f, i == 0 ? 160.0f : 150.0f))
                             ->gameObject();
     offer->GetComponent<Image>()->raycastTarget = false;
     offer->SetActive(false);
     r.offers.push_back(offer);
   }
-  r.levelStrip = ui::Group(e, root, "LevelStrip", At(0.5f, 0.5f, 0, -150, 10, 10));
+  r.levelStrip = ui::Group(e, root, "LevelStrip", At(0.5f, 0.5f, 0, -214, 10, 10));
 
   // After a race that was not won the same race comes again: the map's
   // marker with the retry arrow going round it.
   // Top right of the panel, beside the stars (the wallet counter has the top left).
-  GameObject* again = ui::Group(e, root, "SameRaceAgain", At(0.5f, 0.5f, 380, 290, 170, 170));
+  GameObject* again = ui::Group(e, root, "SameRaceAgain", At(0.5f, 0.5f, 400, 370, 170, 170));
   Image* againMap = ui::Picture(e, again, "SameRaceMap", "MapIcon_City", At(0.5f, 0.5f, 0, 0, 160, 160));
   againMap->raycastTarget = false;
   ui::Picture(e, again, "SameRaceArrow", "Icon_Retry", At(0.5f, 0.5f, 55, -50, 90, 90))->raycastTarget = false;
@@ -191,9 +192,9 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   flow->sameRace = again;
 
   // Buttons, big enough for small fingers, inside the panel: home, retry, next.
-  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0.5f, -300, -325, 230, 230))->gameObject();
-  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0.5f, 0, -325, 230, 230))->gameObject();
-  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0.5f, 300, -320, 240, 240))->gameObject();
+  r.home = ui::PictureButton(e, root, "HomeButton", "Icon_Home", At(0.5f, 0.5f, -300, -378, 230, 230))->gameObject();
+  r.retry = ui::PictureButton(e, root, "RetryButton", "Icon_Retry", At(0.5f, 0.5f, 0, -378, 230, 230))->gameObject();
+  r.next = ui::PictureButton(e, root, "NextButton", "Icon_Next", At(0.5f, 0.5f, 300, -373, 240, 240))->gameObject();
   flow->resultsButton = r.retry;
   auto* pulse = r.next->AddComponent<SimpleAnimation>();
   pulse->kind = AnimationKind::Pulse;
@@ -202,7 +203,7 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   // The rating prompt: over the top of the results, inside the screen,
   // leaving the results buttons below it free to tap.
   r.rateUs = ui::Fill(e, canvas, "RateUs");  // no backdrop: taps around the panel reach the results
-  Image* ratePanel = ui::Picture(e, r.rateUs, "RateUs_Panel", "Panel", At(0.5f, 0.5f, 0, 230, 880, 400));
+  Image* ratePanel = ui::Picture(e, r.rateUs, "RateUs_Panel", "Panel", At(0.5f, 0.5f, 0, 260, 880, 400));
   ratePanel->preserveAspect = false;
   ratePanel->type = ImageType::Sliced;
   auto* ratePop = r.rateUs->AddComponent<TweenAnimation>();
