@@ -1,6 +1,7 @@
 // The run loop, headless or in a window.
 #include "platform/AppLoop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -249,6 +250,13 @@ class WindowedRun {
   }
 
   double TargetRate() const { return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60; }
+  // Wall seconds from now until the game's soonest real-time wait falls due.
+  double SecondsToRealWait() const {
+    constexpr double kMargin = 0.0002;  // so the woken frame's clock has surely reached it
+    const double due = engine_.SecondsToNextRealWait();
+    if (!std::isfinite(due)) return due;
+    return std::max(0.0, due + kMargin - std::chrono::duration<double>(Clock::now() - last_).count());
+  }
   Renderer& renderer() { return *renderer_; }
 
  private:
@@ -330,7 +338,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   return 0;
 #else
   WindowedRun run(engine, options, std::move(renderer), pictures);
-  while (run.Step()) run.renderer().SleepUntilNextFrame(run.TargetRate());
+  while (run.Step()) run.renderer().SleepUntilNextFrame(run.TargetRate(), run.SecondsToRealWait());
   return 0;
 #endif
 }

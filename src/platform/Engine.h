@@ -116,6 +116,10 @@ class Engine {
   // A finger that turned out to drag a list: the element it pressed is let go
   // now (it sees the release) and gets no click when the finger lifts.
   void CancelClick(long long pointerId);
+  // Real seconds from this frame's clock until the soonest routine waiting
+  // in real time falls due (0 if one is due already); infinity if none
+  // waits. A window wakes for it rather than at its next regular frame.
+  double SecondsToNextRealWait() const;
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }

@@ -1,6 +1,7 @@
 // One frame, as a list of phases.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -157,6 +158,19 @@ void Engine::ResumeRoutines(bool endOfFrame) {
     c->inRoutineList_ = false;
     return true;
   });
+}
+
+double Engine::SecondsToNextRealWait() const {
+  std::int64_t soonest = std::numeric_limits<std::int64_t>::max();
+  for (const auto* owners : {&routineOwners_, &newRoutineOwners_})
+    for (const Component* c : *owners) {
+      if (c->destroyed_) continue;
+      for (const auto& r : c->routines_)
+        if (!r->cancelled && !r->Done() && r->Wait().kind == WaitKind::RealSeconds)
+          soonest = std::min(soonest, r->resumeTick);
+    }
+  if (soonest == std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<double>::infinity();
+  return TicksToSeconds(std::max<std::int64_t>(0, soonest - time_.realTicks));
 }
 
 // ---- Pointers -------------------------------------------------------------

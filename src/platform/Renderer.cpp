@@ -447,7 +447,7 @@ bool Renderer::Minimized() const {
   return impl_->backgrounded || (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Renderer::SleepUntilNextFrame(double targetFps) {
+void Renderer::SleepUntilNextFrame(double targetFps, double wakeWithin) {
   if (!(targetFps > 0) || !std::isfinite(targetFps)) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = std::max<Uint64>(1, static_cast<Uint64>(static_cast<double>(freq) / targetFps));
@@ -456,6 +456,14 @@ void Renderer::SleepUntilNextFrame(double targetFps) {
   if (next == 0 || now > next + period) {  // first frame, or too far behind to catch up
     next = now + period;
     return;
+  }
+  if (wakeWithin >= 0 && wakeWithin < 1) {  // NaN and infinity: no wait to wake for
+    const Uint64 due = now + static_cast<Uint64>(wakeWithin * static_cast<double>(freq));
+    if (due < next + period) {
+      if (now < due) SDL_Delay(static_cast<Uint32>(((due - now) * 1000 + freq - 1) / freq));
+      next = due + period;
+      return;
+    }
   }
   if (now < next) SDL_Delay(static_cast<Uint32>(((next - now) * 1000 + freq - 1) / freq));
   next += period;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,8 +128,11 @@ class Renderer {
   // Input since the last call (always empty offscreen).
   std::vector<InputEvent> PollEvents();
 
-  // Sleeps so that frames start at most `targetFps` times a second.
-  void SleepUntilNextFrame(double targetFps);
+  // Sleeps so that frames start at most `targetFps` times a second. A wait
+  // of the game that falls due `wakeWithin` seconds from now, before the
+  // frame after the next, wakes it then instead (the next regular frame would
+  // not yet see it due), so a short real-time wait lasts what it says.
+  void SleepUntilNextFrame(double targetFps, double wakeWithin = std::numeric_limits<double>::infinity());
 
   struct Impl;
 

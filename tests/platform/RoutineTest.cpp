@@ -1,6 +1,7 @@
 // Timed routines under game speed, real-time waits, hiding, delayed calls.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -61,6 +62,27 @@ TEST_F(RoutineTest, GameTimeWaitsFollowTheGameSpeedAndRealWaitsDoNot) {
     ASSERT_EQ(waiter->marks.size(), 1u) << "speed " << c.speed << " wait " << c.wait;
     EXPECT_NEAR(waiter->marks[0], c.expectedRealSeconds, 1.5 / 60) << "speed " << c.speed;
   }
+}
+
+// A window sleeps until the soonest real-time wait falls due; a frame that
+// long must resume it (not one frame later).
+TEST_F(RoutineTest, TheSoonestRealWaitIsToldAndAFrameThatLongResumesIt) {
+  Engine& e = h.engine();
+  EXPECT_TRUE(std::isinf(e.SecondsToNextRealWait())) << "nothing waits";
+  w->StartRoutine(w->GameWait(0.01));
+  EXPECT_TRUE(std::isinf(e.SecondsToNextRealWait())) << "game-time waits do not count";
+  w->StartRoutine(w->RealWait(0.5));
+  w->StartRoutine(w->RealWait(0.022));
+  EXPECT_NEAR(e.SecondsToNextRealWait(), 0.022, 1e-4);
+  h.Frames(1);
+  ASSERT_EQ(w->marks.size(), 1u) << "the game-time wait";
+  EXPECT_NEAR(e.SecondsToNextRealWait(), 0.022 - 1.0 / 60, 1e-4);
+  e.Frame(e.SecondsToNextRealWait());
+  EXPECT_EQ(w->marks.size(), 2u) << "resumed on the frame it fell due";
+  EXPECT_NEAR(e.SecondsToNextRealWait(), 0.5 - 0.022, 1e-4);
+  h.engine().Destroy(w->gameObject());
+  h.Frames(1);
+  EXPECT_TRUE(std::isinf(e.SecondsToNextRealWait())) << "a destroyed owner's routines wait no more";
 }
 
 TEST_F(RoutineTest, GameSpeedZeroStopsGameWaits) {

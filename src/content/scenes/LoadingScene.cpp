@@ -2,6 +2,7 @@
 // brakes, the title letters drop in with a boing each, then the bar fills
 // while the main page loads behind it.
 #include <string>
+#include <string_view>
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
@@ -59,20 +60,21 @@ void BuildLoading(Engine& e) {
   road->preserveAspect = false;
   road->gameObject()->SetActive(false);
 
-  // The title, letter by letter, waiting above the screen.
+  // The title, word by word (a boing each), waiting above the screen.
   GameObject* title = ui::Group(e, canvas, "Title", ui::At(0.5f, 1, 0, -230, 1500, 200));
-  const char* letters[] = {"B", "e", "e", "p", "", "B", "e", "e", "p", "", "R", "o", "a", "d"};
   std::vector<Ref<RectTransform>> allText;
   float x = -690;
-  for (const char* l : letters) {
-    if (*l == 0) {
-      x += 50;
-      continue;
+  for (const char* word : {"Beep", "Beep", "Road"}) {
+    const float width = 115.0f * static_cast<float>(std::string_view(word).size());
+    const std::string name = "Word" + std::to_string(allText.size() + 1) + "_" + word;
+    GameObject* group = ui::Group(e, title, name, ui::At(0.5f, 0.5f, x - 57.5f + width / 2, 900, width, 188));
+    for (std::size_t i = 0; word[i] != 0; ++i) {
+      const std::string letter = std::string("Letter_") + word[i];
+      ui::Picture(e, group, letter, letter, ui::At(0.5f, 0.5f, 115.0f * static_cast<float>(i) + 57.5f - width / 2, 0, 150, 188));
     }
-    Image* letter = ui::Picture(e, title, std::string("Letter_") + l, std::string("Letter_") + l, ui::At(0.5f, 0.5f, x, 900, 150, 188));
-    letter->gameObject()->SetActive(false);
-    allText.emplace_back(letter->GetComponent<RectTransform>());
-    x += 115;
+    group->SetActive(false);
+    allText.emplace_back(group->GetComponent<RectTransform>());
+    x += width + 50;
   }
 
   // The bar: its frame fades in, its fill is the loader's.
@@ -107,12 +109,19 @@ void BuildLoading(Engine& e) {
   car->EngineSound = AddSound(e, sounds, "Engine", "car_arrive");
   car->loadObj = spinner->gameObject();
   car->LoadingHandeler_CB1Custom_ = loader;
-  // A touch anywhere (over everything, unseen) starts loading the main page at once.
+  // A touch anywhere (over everything, unseen) starts loading the main page at
+  // once, and switches the loader on with it: its start step (which empties
+  // the bar once, 0.3 s after it is switched on) then comes now, not halfway
+  // through the touch's load once the title is done.
   GameObject* tap = ui::Fill(e, canvas, "LoadingTap");
   tap->AddComponent<Image>()->color = Color::Clear();
   auto* tapButton = tap->AddComponent<Button>();
   Ref<WheelRot> carRef = car;
-  tapButton->AddListener([carRef] { if (carRef) carRef->OnPress(); });
+  Ref<GameObject> loaderRef = loaderObject;
+  tapButton->AddListener([carRef, loaderRef] {
+    if (carRef) carRef->OnPress();
+    SetShown(loaderRef, true);
+  });
   auto* driveIn = body->AddComponent<MiniCarDriveIn>();
   driveIn->car = car;
   driveIn->SetEnabled(false);

@@ -13,11 +13,12 @@ class Button;
 class WheelRot;
 
 // Shows the splash's hand-over object once the logo has played, or at
-// once when the screen is touched.
+// once when the screen is touched. The logo's last motion (the name growing
+// in, the second time) ends at about 6.42 s; after that only its pulse loops.
 class SplashHandOver : public Component {
  public:
   Ref<GameObject> next;
-  double seconds = 5.5;
+  double seconds = 6.5;
   void Start() override;
   void Update() override;
 
@@ -27,13 +28,14 @@ class SplashHandOver : public Component {
 
 // The loading car's drive-in: enabled by the car's start routine, it spins
 // the wheels, drives the body in from the right and brakes, then the car
-// rumbles (Shake) while the title drops in.
+// rumbles (Shake) while the title drops in. The car's brake sound comes
+// 0.3 s after it sets off, so it arrives just after: a quick skid to a stop.
 class MiniCarDriveIn : public Component {
  public:
   Ref<WheelRot> car;
   float fromX = 1400;
   float toX = 0;
-  float seconds = 0.9f;
+  float seconds = 0.45f;
   void OnEnable() override;
 };
 

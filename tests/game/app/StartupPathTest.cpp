@@ -265,9 +265,15 @@ TEST(LoadingCar, ATouchStartsTheLoadAtOnceAndTheMainPageFollowsOnce) {
   auto* loader = h.engine().FindFirst<LoadingHandeler_CB1Custom>(true);
   ASSERT_NE(loader, nullptr);
   EXPECT_NE(loader->sceneToLoad, nullptr);
-  EXPECT_FALSE(h.IsShown("Loader")) << "the title still plays";
-  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 4.5))
-      << "sooner than the untouched 9 s";
+  EXPECT_TRUE(h.IsShown("Loader")) << "the loader is switched on with the load";
+  auto* car = h.engine().FindFirst<WheelRot>();
+  ASSERT_NE(car, nullptr);
+  ASSERT_FALSE(car->AllText.empty());
+  EXPECT_FALSE(car->AllText.back()->gameObject()->activeSelf()) << "the title is still to come";
+  ASSERT_TRUE(h.RunUntil([&] { return car->AllText.back()->gameObject()->activeSelf(); }, 3)) << "and still drops in";
+  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 3.5));
+  EXPECT_LT(h.engine().time().realtimeSinceStartup(), 5.0)
+      << "sooner than the untouched 7 s: the bar is emptied once only, 0.3 s after the touch";
   h.Frames(30);
   EXPECT_EQ(h.engine().ActiveSceneName(), "Main_Page");
 }
