@@ -36,8 +36,9 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
 // An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
 constexpr std::chrono::milliseconds kRedrawAtLeastEvery{5000};
-// A change in a small part of the screen only (a pulsing button) is shown at
-// most 30 times a second: every frame drawn costs the whole window.
+// A change in a small part of the screen only (a pulsing button) is drawn
+// over the kept last frame, but every present still copies the whole window
+// to the screen: such changes are shown at most 30 times a second.
 constexpr std::chrono::microseconds kSmallChangeEvery{30000};
 
 using Clock = std::chrono::steady_clock;

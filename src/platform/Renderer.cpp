@@ -23,6 +23,10 @@ bool ValidPicture(const Picture& p) {
   return !p.Empty() && p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
 
+std::size_t PictureBytes(const Picture& p) {
+  return static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
+}
+
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, const Picture& p) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (!t) {
@@ -110,6 +114,7 @@ SDL_Color ToSdlColor(Color c) {
 
 Renderer::Impl::~Impl() {
   ClearTextCache();
+  if (keptFrame) SDL_DestroyTexture(keptFrame);
   for (SDL_Texture* t : textures)
     if (t) SDL_DestroyTexture(t);
   if (font) TTF_CloseFont(font);
@@ -125,6 +130,7 @@ Renderer::Impl::~Impl() {
 void Renderer::Impl::UpdateLayout() {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;  // keep the last mapping
+  if (w != outputW || h != outputH) keptValid = false;
   outputW = w;
   outputH = h;
   scale = std::min(static_cast<float>(w) / kLayoutWidth, static_cast<float>(h) / kLayoutHeight);
@@ -136,6 +142,39 @@ SDL_Rect Renderer::Impl::LayoutPixels() const {
   const int x1 = static_cast<int>(std::lround(offset.x + kLayoutWidth * scale));
   const int y1 = static_cast<int>(std::lround(offset.y + kLayoutHeight * scale));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Renderer::Impl::TargetKept() {
+  if (keptUnsupported) return false;
+  if (keptFrame && (keptW != outputW || keptH != outputH)) DropKept();
+  if (!keptFrame) {
+    if (SDL_RenderTargetSupported(renderer))
+      keptFrame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outputW, outputH);
+    if (!keptFrame) {
+      std::fprintf(stderr, "[render] no render target (%s): every frame is drawn whole\n", SDL_GetError());
+      keptUnsupported = true;
+      return false;
+    }
+    keptW = outputW;
+    keptH = outputH;
+    keptValid = false;
+    SDL_SetTextureBlendMode(keptFrame, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(keptFrame, SDL_ScaleModeNearest);
+  }
+  if (SDL_SetRenderTarget(renderer, keptFrame) != 0) {
+    std::fprintf(stderr, "[render] cannot draw into the keptFrame frame (%s): every frame is drawn whole\n", SDL_GetError());
+    DropKept();
+    keptUnsupported = true;
+    return false;
+  }
+  return true;
+}
+
+void Renderer::Impl::DropKept() {
+  if (keptFrame) SDL_DestroyTexture(keptFrame);
+  keptFrame = nullptr;
+  keptW = keptH = 0;
+  keptValid = false;
 }
 
 SDL_Texture* Renderer::Impl::Texture(int id) {
@@ -243,6 +282,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
   else
     std::fprintf(stderr, "[render] text disabled: %s\n", TTF_GetError());
   impl->UpdateLayout();
+  impl->frameClip = impl->LayoutPixels();
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -264,7 +304,10 @@ int Renderer::AddTexture(const Picture& picture) {
     std::fprintf(stderr, "[render] bad picture %dx%d with %zu pixels: using a clear one\n", picture.width,
                  picture.height, picture.pixels.size());
   const bool opaque = t && Opaque(picture);
-  if (!t) t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}});
+  if (t)
+    impl_->textureBytes += PictureBytes(picture);
+  else if ((t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}})))
+    impl_->textureBytes += 4;
   impl_->textures.push_back(t);
   impl_->opaque.push_back(opaque);
   impl_->textureBlend.push_back(SDL_BLENDMODE_BLEND);
@@ -291,6 +334,8 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
   }
   if (SDL_Texture* fresh = MakeTexture(impl_->renderer, picture)) {
     SDL_DestroyTexture(old);
+    impl_->textureBytes += PictureBytes(picture);
+    impl_->textureBytes -= std::min(impl_->textureBytes, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     impl_->textures[index] = fresh;
     impl_->opaque[index] = Opaque(picture);
     impl_->textureBlend[index] = SDL_BLENDMODE_BLEND;
@@ -313,9 +358,13 @@ bool Renderer::TextureOpaque(int id) const {
 
 std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGeneration; }
 
+std::size_t Renderer::TextureBytes() const { return impl_->textureBytes; }
+
 void Renderer::BeginFrame(Color clear) {
   Impl& m = *impl_;
   m.UpdateLayout();
+  // A window draws into the kept frame when it can; offscreen, the surface keeps it.
+  m.drawingKept = m.window && m.TargetKept();
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.clipEmpty = false;
   // One clear of the whole window in the layout's colour (cheap: renderers
@@ -333,10 +382,56 @@ void Renderer::BeginFrame(Color clear) {
     if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m.renderer, &bar);
   m.drawBlend = SDL_BLENDMODE_NONE;
   SDL_RenderSetClipRect(m.renderer, &area);
+  m.frameClip = area;
+  m.keptValid = m.drawingKept || !m.window;
+}
+
+bool Renderer::BeginPartialFrame(Color clear, ScreenRect r) {
+  Impl& m = *impl_;
+  m.UpdateLayout();  // a new size drops what was kept
+  if (!m.keptValid || !Finite({r.x, r.y}) || !Finite({r.w, r.h})) return false;
+  if (m.window && !(m.drawingKept = m.TargetKept())) return false;
+  // Whole window pixels around the rectangle, and one more: smoothed edges
+  // and pixel-snapped corners may reach just past it.
+  const Vec2 a = LayoutToWindow({r.x, r.y}), b = LayoutToWindow({r.x + r.w, r.y + r.h});
+  const SDL_Rect area = m.LayoutPixels();
+  const float x0 = std::max(std::floor(std::min(a.x, b.x)) - 1, static_cast<float>(area.x));
+  const float y0 = std::max(std::floor(std::min(a.y, b.y)) - 1, static_cast<float>(area.y));
+  const float x1 = std::min(std::ceil(std::max(a.x, b.x)) + 1, static_cast<float>(area.x + area.w));
+  const float y1 = std::min(std::ceil(std::max(a.y, b.y)) + 1, static_cast<float>(area.y + area.h));
+  m.clipEmpty = !(x1 > x0 && y1 > y0);
+  if (m.clipEmpty) {
+    m.frameClip = {};
+    return true;
+  }
+  m.frameClip = {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  SDL_RenderSetClipRect(m.renderer, &m.frameClip);
+  const SDL_Color c = ToSdlColor(clear);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(m.renderer, &m.frameClip);
+  m.drawBlend = SDL_BLENDMODE_NONE;
+  return true;
 }
 
 void Renderer::EndFrame() {
-  if (impl_->window) SDL_RenderPresent(impl_->renderer);
+  Impl& m = *impl_;
+  if (!m.window) return;
+  if (m.drawingKept) {
+    // The kept frame to the window, whole: after a present the window's own
+    // buffer holds nothing we can count on.
+    m.drawingKept = false;
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_RenderSetClipRect(m.renderer, nullptr);
+    SDL_RenderCopy(m.renderer, m.keptFrame, nullptr, nullptr);
+  }
+  SDL_RenderPresent(m.renderer);
+}
+
+Vec2 Renderer::KeptFrameSize() const {
+  const Impl& m = *impl_;
+  if (!m.window) return m.keptValid ? Vec2{static_cast<float>(m.outputW), static_cast<float>(m.outputH)} : Vec2{};
+  return {static_cast<float>(m.keptW), static_cast<float>(m.keptH)};
 }
 
 void Renderer::DrawQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, bool flipX, UvRect uv) {
@@ -375,8 +470,9 @@ void Renderer::DrawTriangles(const Vertex* vertices, std::size_t count, int text
 
 void Renderer::SetClip(std::optional<ScreenRect> layoutRect) {
   Impl& m = *impl_;
-  SDL_Rect area = m.LayoutPixels();
-  m.clipEmpty = false;
+  SDL_Rect area = m.frameClip;  // never past the part of the frame being drawn
+  m.clipEmpty = area.w <= 0 || area.h <= 0;
+  if (m.clipEmpty) return;
   if (layoutRect) {
     const ScreenRect& r = *layoutRect;
     if (!Finite({r.x, r.y}) || !Finite({r.w, r.h})) {

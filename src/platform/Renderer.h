@@ -84,11 +84,21 @@ class Renderer {
   bool TextureOpaque(int id) const;
   // Changes whenever any texture's pixels are set.
   std::uint64_t TextureGeneration() const;
+  // Bytes held by the pictures' textures (four a pixel).
+  std::size_t TextureBytes() const;
 
   // Frame: clears the layout area to `clear` and the bars to black, and
   // resets the clip to the layout area.
   void BeginFrame(Color clear);
+  // Draws over the last frame, inside `layoutRect` only (layout pixels, grown
+  // to whole window pixels): clears that part to `clear` and keeps drawing
+  // within it. False, with nothing begun, when the last frame was not kept
+  // (no frame yet, a new window size, render targets lost or not supported):
+  // then draw the frame whole with BeginFrame.
+  bool BeginPartialFrame(Color clear, ScreenRect layoutRect);
   void EndFrame();  // presents (no-op offscreen)
+  // The kept last frame's size in pixels; {0, 0} while none is kept.
+  Vec2 KeptFrameSize() const;
 
   // Rotation is counter-clockwise on screen, in degrees.
   void DrawQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, bool flipX = false,

@@ -155,6 +155,7 @@ struct Translator {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             m.UpdateLayout();
+            m.keptValid = false;
             out.push_back(Plain(InputEvent::Resized));
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
@@ -168,7 +169,10 @@ struct Translator {
         }
         break;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: out.push_back(Plain(InputEvent::Exposed)); break;
+      case SDL_RENDER_DEVICE_RESET:
+        m.keptValid = false;  // the kept frame's pixels are gone
+        out.push_back(Plain(InputEvent::Exposed));
+        break;
       case SDL_APP_WILLENTERBACKGROUND:
         m.backgrounded = true;
         ReleaseAll();

@@ -66,6 +66,17 @@ struct Renderer::Impl {
   GamepadKeys padKeys;
   bool padsStarted = false;
 
+  // The last frame, kept so a small change can be drawn over it: the window
+  // draws into `keptFrame` (a texture of the window's size, copied to the window
+  // at present); offscreen, the surface itself keeps it.
+  SDL_Texture* keptFrame = nullptr;
+  int keptW = 0, keptH = 0;
+  bool keptValid = false;     // holds a whole frame at the current size
+  bool keptUnsupported = false;  // no render targets: every frame is drawn whole
+  bool drawingKept = false;   // the frame being drawn goes into `keptFrame`
+  SDL_Rect frameClip{};       // where this frame draws: the layout area, or the part redrawn
+  std::size_t textureBytes = 0;
+
   Uint64 nextFrame = 0;
   bool clipEmpty = false;
   bool badTextureLogged = false;
@@ -74,6 +85,10 @@ struct Renderer::Impl {
 
   ~Impl();
   void UpdateLayout();
+  // Window: makes `keptFrame` match the window and draws into it; false (then the
+  // frame goes straight to the window) if render targets do not work here.
+  bool TargetKept();
+  void DropKept();
   SDL_Rect LayoutPixels() const;  // the layout area, whole window pixels
   SDL_Texture* Texture(int id);
   SDL_Vertex ToSdl(Vec2 layoutPos, SDL_Color color, Vec2 uv) const;

@@ -99,6 +99,27 @@ constexpr float kAmountTolerance = 1.0f / 1024.0f;
 // A change within this share of the screen counts as small.
 constexpr float kSmallChangeShare = 0.125f;
 
+// Bounds in layout pixels.
+struct Box {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  void Add(Vec2 p, Vec2 half) {
+    x0 = std::min(x0, p.x - half.x), y0 = std::min(y0, p.y - half.y);
+    x1 = std::max(x1, p.x + half.x), y1 = std::max(y1, p.y + half.y);
+  }
+  void Add(const Box& b) {
+    x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+  }
+  void Add(const ScreenRect& r) { Add({r.x + 0.5f * r.w, r.y + 0.5f * r.h}, {0.5f * r.w, 0.5f * r.h}); }
+  // Only the part on the screen: what lies off it is never seen.
+  Box OnScreen() const {
+    Box b{std::max(x0, 0.0f), std::max(y0, 0.0f), std::min(x1, kLayoutWidth), std::min(y1, kLayoutHeight)};
+    return b.x1 > b.x0 && b.y1 > b.y0 ? b : Box{};
+  }
+  bool Empty() const { return !(x1 > x0 && y1 > y0); }
+  float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+  ScreenRect Rect() const { return x1 >= x0 && y1 >= y0 ? ScreenRect{x0, y0, x1 - x0, y1 - y0} : ScreenRect{}; }
+};
+
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 bool Near(Vec2 a, Vec2 b, float tolerance) { return Near(a.x, b.x, tolerance) && Near(a.y, b.y, tolerance); }
 bool Near(Color a, Color b) {
@@ -159,39 +180,39 @@ bool SceneRenderer::DrawIfChanged(Engine& engine) {
 
 FrameChange SceneRenderer::Prepare(Engine& engine) {
   Build(engine);
-  return Compare();
+  prepared_ = Compare(dirty_);
+  return prepared_;
 }
 
 void SceneRenderer::DrawPrepared() {
-  Replay();
+  const ScreenRect within = dirty_;
+  if (prepared_ == FrameChange::Small && renderer_.BeginPartialFrame(frame_.clear, within))
+    Replay(&within);
+  else
+    Replay();
+  prepared_ = FrameChange::Large;
   std::swap(frame_, drawn_);
 }
 
-FrameChange SceneRenderer::Compare() const {
+FrameChange SceneRenderer::Compare(ScreenRect& dirty) const {
   const Frame& a = frame_;
   const Frame& b = drawn_;
+  dirty = {};
   if (!b.valid || !(a.window == b.window) || a.scale != b.scale || a.textureGeneration != b.textureGeneration ||
       !Near(a.clear, b.clear) || a.commands.size() != b.commands.size() || a.vertices.size() != b.vertices.size() ||
       a.text != b.text)
     return FrameChange::Large;
   const float px = kPixelTolerance / std::max(a.scale, 1e-3f);  // layout pixels
   // How much of the screen the differences cover: the sum, over what changed,
-  // of the rectangle holding both its old and its new place.
+  // of the rectangle holding both its old and its new place; and the one
+  // rectangle holding them all.
   float area = 0;
-  bool changed = false;
-  struct Box {
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    void Add(Vec2 p, Vec2 half) {
-      x0 = std::min(x0, p.x - half.x), y0 = std::min(y0, p.y - half.y);
-      x1 = std::max(x1, p.x + half.x), y1 = std::max(y1, p.y + half.y);
-    }
-    float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
-  };
-  auto halfExtent = [](const Command& c) {
-    const Vec2 half{0.5f * std::fabs(c.size.x), 0.5f * std::fabs(c.size.y)};
-    if (std::fabs(std::remainder(c.rotation, 180.0f)) < 1e-3f) return half;
-    const float r = half.x + half.y;  // bounds the rectangle at any turn
-    return Vec2{r, r};
+  Box all;
+  auto note = [&](const Box& box) {
+    const Box seen = box.OnScreen();
+    if (seen.Empty()) return;
+    area += seen.Area();
+    all.Add(seen);
   };
   for (std::size_t i = 0; i < a.commands.size(); ++i) {
     const Command& x = a.commands[i];
@@ -204,31 +225,31 @@ FrameChange SceneRenderer::Compare() const {
                       Near(x.amount, y.amount, kAmountTolerance) && Near(x.pixelSize, y.pixelSize, px) &&
                       Near(x.outlinePx, y.outlinePx, px) && Near(x.outline, y.outline);
     if (same) continue;
-    if (x.kind == Command::Label) return FrameChange::Large;  // its extent is the text's
-    changed = true;
-    if (x.kind != Command::Triangles) {
-      Box box;
-      box.Add(x.center, halfExtent(x));
-      box.Add(y.center, halfExtent(y));
-      area += box.Area();
-    }
+    if (x.kind == Command::Triangles) continue;  // its vertices tell
+    ScreenRect now, before;
+    if (!Bounds(x, a, now) || !Bounds(y, b, before)) return FrameChange::Large;
+    Box box;
+    box.Add(now);
+    box.Add(before);
+    note(box);
   }
   for (std::size_t i = 0; i < a.vertices.size(); ++i) {
     const Vertex& x = a.vertices[i];
     const Vertex& y = b.vertices[i];
     if (Near(x.pos, y.pos, px) && Near(x.color, y.color) && Near(x.uv, y.uv, kUvTolerance)) continue;
     // The whole triangle the vertex belongs to, once.
-    changed = true;
     const std::size_t t = i - i % 3;
     Box box;
     for (std::size_t k = t; k < t + 3 && k < a.vertices.size(); ++k) {
       box.Add(a.vertices[k].pos, {});
       box.Add(b.vertices[k].pos, {});
     }
-    area += box.Area();
+    note(box);
     i = t + 2;
   }
-  if (!changed) return FrameChange::None;
+  // Changes only off the screen look the same.
+  if (all.Empty()) return FrameChange::None;
+  dirty = all.Rect();
   return area <= kSmallChangeShare * kLayoutWidth * kLayoutHeight ? FrameChange::Small : FrameChange::Large;
 }
 
@@ -247,8 +268,8 @@ void SceneRenderer::Build(Engine& engine) {
   frame_.textureGeneration = renderer_.TextureGeneration();  // after the pictures first drawn in this frame
 }
 
-void SceneRenderer::Replay() {
-  renderer_.BeginFrame(frame_.clear);
+void SceneRenderer::Replay(const ScreenRect* within) {
+  if (!within) renderer_.BeginFrame(frame_.clear);
   // Layers wholly covered by a later opaque one are skipped.
   std::size_t first = 0;
   for (std::size_t i = commands_.size(); i-- > 0;)
@@ -256,8 +277,11 @@ void SceneRenderer::Replay() {
       first = i;
       break;
     }
+  // Over the kept frame, everything that meets the changed rectangle is
+  // drawn again in order (the renderer clips it there); the rest is skipped.
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
+    if (within && !Meets(c, *within)) continue;
     switch (c.kind) {
       case Command::Quad: renderer_.DrawQuad(c.texture, c.center, c.size, c.rotation, c.color, c.flip); break;
       case Command::Filled:
@@ -270,6 +294,43 @@ void SceneRenderer::Replay() {
         break;
     }
   }
+}
+
+bool SceneRenderer::Bounds(const Command& c, const Frame& frame, ScreenRect& out) const {
+  Box box;
+  switch (c.kind) {
+    case Command::Triangles:
+      for (std::size_t k = c.first; k < c.first + c.count && k < frame.vertices.size(); ++k)
+        box.Add(frame.vertices[k].pos, {});
+      break;
+    case Command::Label: {
+      const Vec2 size = renderer_.MeasureText(std::string_view(frame.text).substr(c.first, c.count), c.pixelSize,
+                                              c.outlinePx);
+      if (!(size.x > 0) || !(size.y > 0)) return false;
+      const float left = c.align == TextAlign::Left     ? c.center.x
+                         : c.align == TextAlign::Center ? c.center.x - 0.5f * size.x
+                                                        : c.center.x - size.x;
+      box.Add({left + 0.5f * size.x, c.center.y}, size * 0.5f);
+      break;
+    }
+    default: {
+      Vec2 half{0.5f * std::fabs(c.size.x), 0.5f * std::fabs(c.size.y)};
+      if (std::fabs(std::remainder(c.rotation, 180.0f)) >= 1e-3f) half = Vec2{1, 1} * (half.x + half.y);  // any turn
+      box.Add(c.center, half);
+      break;
+    }
+  }
+  out = box.Rect();
+  return true;
+}
+
+bool SceneRenderer::Meets(const Command& c, const ScreenRect& r) const {
+  ScreenRect b;
+  if (!Bounds(c, frame_, b)) return true;  // not known: drawn, and clipped
+  // A window pixel and a bit of slack, like the renderer's clip.
+  const float slack = 2 / std::max(renderer_.LayoutScale(), 1e-3f);
+  return b.x <= r.x + r.w + slack && b.x + b.w >= r.x - slack && b.y <= r.y + r.h + slack &&
+         b.y + b.h >= r.y - slack;
 }
 
 void SceneRenderer::NoteCover(Vec2 center, Vec2 size, float rotation, Color color) {

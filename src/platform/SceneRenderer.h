@@ -3,7 +3,9 @@
 // perspective camera in sorting order, then the screen canvases on top.
 // A frame is first built as a list of drawing commands and compared with
 // the last one drawn, so a window can skip a frame whose picture would not
-// visibly change (nothing moved by as much as an eighth of a window pixel).
+// visibly change (nothing moved by as much as an eighth of a window pixel),
+// and draw a small change over the kept last frame, inside the rectangle
+// that holds what changed.
 #pragma once
 
 #include <cstdint>
@@ -50,8 +52,13 @@ class SceneRenderer {
   // one drawn, or after Invalidate; true if it drew (then present it).
   bool DrawIfChanged(Engine& engine);
   // The same in two steps, so the caller can choose not to draw a small change yet.
+  // A small change is drawn over the last frame, where it changed, when the
+  // renderer kept that frame; anything else draws the whole frame.
   FrameChange Prepare(Engine& engine);
   void DrawPrepared();
+  // Layout pixels holding the old and new places of what the last Prepare
+  // found changed (empty if nothing did).
+  ScreenRect Changed() const { return dirty_; }
   // The next DrawIfChanged draws even an unchanged frame (after a resize or
   // an expose, or before a screenshot: a skipped frame leaves no picture to read).
   void Invalidate() { drawn_.valid = false; }
@@ -112,9 +119,14 @@ class SceneRenderer {
 
   // Fills `frame_` for the current state of the scene.
   void Build(Engine& engine);
-  // How `frame_` differs from `drawn_`.
-  FrameChange Compare() const;
-  void Replay();
+  // How `frame_` differs from `drawn_`; `dirty` gets the rectangle holding the differences.
+  FrameChange Compare(ScreenRect& dirty) const;
+  // Draws `frame_` whole, or only what meets `within` over the kept last frame.
+  void Replay(const ScreenRect* within = nullptr);
+  bool Meets(const Command& c, const ScreenRect& r) const;
+  // Layout pixels holding what the command draws; false if that is not known
+  // (a label with no font to measure it).
+  bool Bounds(const Command& c, const Frame& frame, ScreenRect& out) const;
   void AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip = false);
   void AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method, int origin,
                  float amount);
@@ -145,6 +157,8 @@ class SceneRenderer {
 
   Frame frame_;  // being built
   Frame drawn_;  // the last one drawn; not valid: draw the next one
+  FrameChange prepared_ = FrameChange::Large;  // how frame_ differs, once Prepare has looked
+  ScreenRect dirty_;
   std::vector<Command>& commands_ = frame_.commands;
   std::vector<Vertex>& vertices_ = frame_.vertices;
   std::string& text_ = frame_.text;

@@ -339,5 +339,42 @@ TEST(Renderer, WindowOpensWhenADisplayIsThere) {
   r->EndFrame();
 }
 
+// A window draws into a kept frame of its own size, so a later frame can
+// draw over part of it; a new window size drops it and the next whole frame
+// keeps one of the new size.
+TEST(Renderer, AWindowKeepsItsLastFrameAtItsSizeForSmallChanges) {
+  if (!Renderer::DisplayAvailable()) GTEST_SKIP() << "no video driver";
+  RendererOptions o;
+  o.width = 640;
+  o.height = 360;
+  auto r = Renderer::Create(o);
+  ASSERT_NE(r, nullptr);
+  r->PollEvents();
+  EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));  // nothing kept yet
+  r->BeginFrame(kRed);
+  EXPECT_EQ(r->KeptFrameSize(), Vec2(640, 360));
+  r->EndFrame();
+
+  ASSERT_TRUE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  const Picture p = r->ReadPixels();
+  EXPECT_TRUE(Near(PixelAt(*r, p, {400, 200}), kBlue));
+  EXPECT_TRUE(Near(PixelAt(*r, p, {1500, 800}), kRed));  // kept from the frame before
+  r->DrawQuad(-1, {1500, 800}, {100, 100}, 0, kGreen);  // clipped to the part redrawn
+  EXPECT_TRUE(Near(PixelAt(*r, r->ReadPixels(), {1500, 800}), kRed));
+  r->EndFrame();
+  EXPECT_TRUE(Near(PixelAt(*r, r->ReadPixels(), {400, 200}), kBlue));  // what the window shows
+
+  r->SetFullscreen(true);
+  r->PollEvents();
+  if (r->WindowSize() == Vec2(640, 360)) GTEST_SKIP() << "this video driver keeps the window's size";
+  EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  r->BeginFrame(kGreen);
+  EXPECT_EQ(r->KeptFrameSize(), r->WindowSize());
+  EXPECT_TRUE(Near(PixelAt(*r, r->ReadPixels(), {960, 540}), kGreen));
+  r->EndFrame();
+  EXPECT_TRUE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  r->EndFrame();
+}
+
 }  // namespace
 }  // namespace bb

@@ -22,6 +22,7 @@ constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr Color kGreen = Color::Hex(0x00FF00);
 constexpr Color kBlue = Color::Hex(0x0000FF);
 constexpr Color kGrey = Color::Hex(0xC0C0C0);
+constexpr Color kYellow = Color::Hex(0xFFFF00);
 constexpr Color kSky = Color::Hex(0x203040);  // the test camera's background
 
 Picture Solid(Color c, int w = 8, int h = 8) {
@@ -500,6 +501,7 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
   Image* button = AddImage(canvas, {960, 800}, {300, 300}, kGreen);
   Image* bar = AddImage(canvas, {960, 200}, {800, 50}, kBlue);
   SpriteRenderer* sprite = AddSprite("red", {0, 0, 0});
+  Image* offscreen = AddImage(canvas, {-600, 540}, {300, 300}, kGreen);
   scene->Draw(engine);
   struct Case {
     const char* what;
@@ -518,6 +520,8 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
       {"the world turned", [&] { sprite->gameObject()->localEulerAngles.z = 30; }, FrameChange::Small},
       {"the camera moved", [&] { camera->gameObject()->localPosition.x += 0.5f; }, FrameChange::Small},
       {"the background", [&] { camera->background = kGrey; }, FrameChange::Large},
+      {"only off the screen", [&] { offscreen->GetComponent<RectTransform>()->anchoredPosition.x -= 400; },
+       FrameChange::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -550,6 +554,70 @@ TEST_F(SceneFixture, AFullScreenPictureHidesWhatLiesBelowOnlyWhereItIsOpaque) {
     EXPECT_TRUE(Near(AtLayout({960, 540}), c.middle, 12));
     EXPECT_TRUE(Near(AtLayout({40, 40}), c.alpha < 1 ? Color::Hex(0x901820) : kRed, 12));
   }
+}
+
+// A small change is drawn over the kept last frame, inside the rectangle of
+// what changed: there it matches a frame drawn whole (what lies over or under
+// the change drawn again in order), and outside it the old pixels stay.
+TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
+  AddSprite("blue", {-6, 3, 0})->size = {3, 3};  // the world behind, under the button
+  GameObject* canvas = AddCanvas();
+  Image* button = AddImage(canvas, {500, 540}, {200, 200}, kGreen, "button");
+  Image* over = AddImage(canvas, {600, 540}, {100, 400}, Color{1, 1, 1, 0.5f}, "over");  // half over the button
+  Image* far = AddImage(canvas, {1500, 300}, {120, 120}, kRed, "far");
+  GameObject* label = engine.CreateObject("Label", canvas);
+  auto* labelPlace = label->AddComponent<RectTransform>();
+  labelPlace->SetAnchors({0, 0}, {0, 0});
+  labelPlace->anchoredPosition = LayoutToCanvas({1500, 800});
+  labelPlace->sizeDelta = {300, 100};
+  label->AddComponent<Text>()->text = "Go";
+  (void)over;
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Vec2 unchanged;  // a layout point far from the change
+  };
+  const Case cases[] = {
+      {"the button grows", [&] { button->GetComponent<RectTransform>()->sizeDelta = {230, 230}; }, {1500, 300}},
+      {"the button changes colour", [&] { button->color = kBlue; }, {1500, 300}},
+      {"a far picture moves", [&] { far->GetComponent<RectTransform>()->anchoredPosition.y += 30; }, {500, 540}},
+      {"the label moves", [&] { labelPlace->anchoredPosition.x += 40; }, {500, 540}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scene->Invalidate();
+    ASSERT_TRUE(scene->DrawIfChanged(engine));
+    // A mark on the kept frame, far from the change (13 window pixels wide):
+    // a whole redraw would paint it over.
+    renderer->DrawQuad(-1, c.unchanged, {20, 20}, 0, kYellow);
+    c.change();
+    ASSERT_EQ(scene->Prepare(engine), FrameChange::Small);
+    const ScreenRect changed = scene->Changed();
+    EXPECT_FALSE(c.unchanged.x >= changed.x && c.unchanged.x <= changed.x + changed.w &&
+                 c.unchanged.y >= changed.y && c.unchanged.y <= changed.y + changed.h);
+    scene->DrawPrepared();
+    const Picture partial = scene->Screenshot();
+    Draw();  // the same frame, whole
+    const Picture whole = shot;
+    ASSERT_EQ(partial.pixels.size(), whole.pixels.size());
+    const Vec2 mark = renderer->LayoutToWindow(c.unchanged);
+    int wrong = 0;
+    for (int y = 0; y < whole.height; ++y)
+      for (int x = 0; x < whole.width; ++x) {
+        const float dx = std::fabs(static_cast<float>(x) - mark.x), dy = std::fabs(static_cast<float>(y) - mark.y);
+        if (dx < 8 && dy < 8 && !(dx < 5 && dy < 5)) continue;  // the mark's edge
+        if (dx < 5 && dy < 5) {
+          EXPECT_TRUE(Near(partial.At(x, y), kYellow, 0)) << "the mark was drawn over at " << x << "," << y;
+        } else if (partial.At(x, y) != whole.At(x, y) && ++wrong <= 3) {
+          ADD_FAILURE() << "pixel " << x << "," << y << " differs from the frame drawn whole";
+        }
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+  // What lies over the button was drawn again on top of it: half white over blue.
+  shot = scene->Screenshot();
+  EXPECT_TRUE(Near(AtLayout({580, 540}), Color::Hex(0x8080FF), 12));
 }
 
 }  // namespace
