@@ -42,8 +42,9 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
   ASSERT_TRUE(h.Tap("RacingMode"));
   ASSERT_TRUE(h.RunUntil([&] { return Scene() != "Main_Page"; }, 2)) << "the racing card leads on";
   // The garage, map and level screens on the way, where the game has them:
-  // their buttons that lead on towards the race.
-  const std::vector<std::string> onTowardsTheRace = {"UnlockCoinsClose", "Car0", "MapPlay1", "Level1"};
+  // their buttons that lead on towards the race, and the close of the offer
+  // pop-up a fresh install shows on its fourth menu screen.
+  const std::vector<std::string> onTowardsTheRace = {"UnlockCoinsClose", "RateUsClose", "Car0", "MapPlay1", "Level1"};
   ASSERT_TRUE(TapOnUntil(onTowardsTheRace, "GamePlay", 60)) << "stuck on " << Scene();
   h.Frames(2);
   const int racesBefore = h.StoredInt(keys::SelectLevel);

@@ -1,6 +1,9 @@
-// The rewards on the main page: the offer cycle's pop-ups, the gift button
+// The rewards on the menu screens: the offer cycle's pop-ups, the gift button
 // and trophy badge, and the grown-ups' switch for advert cards.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "flows/FlowSupport.h"
 #include "game/save/Keys.h"
@@ -11,13 +14,123 @@ namespace {
 
 struct MenuRewards : ::testing::Test {
   GameHarness h;
-  void Open(int showing) {
+  void Open(int showing, const std::string& scene = "Main_Page") {
     h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);
     h.engine().prefs().SetInt(keys::RandomSelected, showing);
-    h.Load("Main_Page");
+    h.Load(scene);
     h.Frames(2);
+    if (h.IsShown("UnlockCoins")) h.Tap("UnlockCoinsClose");  // the garage's own tip
   }
+  std::string Scene() { return h.engine().ActiveSceneName(); }
 };
+
+// The other menu screens and where their back button leads.
+struct MenuScreen {
+  const char* scene;
+  const char* backTo;
+};
+constexpr MenuScreen kMenuScreens[] = {
+    {"Car_Selection", "Main_Page"}, {"Map_Selection", "Car_Selection"}, {"Level_Selection", "Map_Selection"}};
+
+// Each showing of a screen is one step of the offer cycle (one host per
+// screen); its pop-ups close by the back key without leaving the screen, and
+// with nothing over the screen the key leaves it as its back button does.
+TEST_F(MenuRewards, GarageMapAndLevelScreensShowTheOffersAndCloseThemByTheBackKey) {
+  for (const MenuScreen& m : kMenuScreens) {
+    SCOPED_TRACE(m.scene);
+    Open(0, m.scene);
+    EXPECT_EQ(h.StoredInt(keys::RandomSelected), 1);
+    EXPECT_TRUE(h.IsShown("GiftButton"));
+    EXPECT_TRUE(h.IsShown("AchievementTimer"));
+    EXPECT_FALSE(h.IsShown("RateUsOffer"));
+
+    Open(3, m.scene);
+    EXPECT_TRUE(h.IsShown("RateUsOffer"));
+    EXPECT_EQ(h.StoredInt(keys::RandomSelected), 4);
+    h.Back();
+    h.Frames(2);
+    EXPECT_FALSE(h.IsShown("RateUsOffer"));
+    EXPECT_EQ(Scene(), m.scene);
+
+    Open(4, m.scene);
+    EXPECT_TRUE(h.IsShown("GiftBoxes"));
+    h.Back();
+    h.Frames(2);
+    EXPECT_FALSE(h.IsShown("GiftBoxes"));
+    EXPECT_EQ(Scene(), m.scene);
+
+    h.Back();
+    EXPECT_TRUE(h.RunUntil([&] { return Scene() == m.backTo; }, 5)) << "on " << Scene();
+  }
+}
+
+// The rate button asks a grown-up first; the back key closes the gate. While
+// the chosen box opens, the key waits: leaving then would lose the prize.
+TEST_F(MenuRewards, RatingGateAndOpeningBoxHoldTheBackKey) {
+  Open(3, "Level_Selection");
+  ASSERT_TRUE(h.Tap("RateUsNow"));
+  EXPECT_TRUE(h.IsShown("ParentalGate"));
+  h.Back();
+  h.Frames(2);
+  EXPECT_FALSE(h.IsShown("ParentalGate"));
+  EXPECT_EQ(h.StoredInt(keys::AppRate), 0);
+  EXPECT_EQ(Scene(), "Level_Selection");
+
+  Open(4, "Car_Selection");
+  ASSERT_TRUE(h.Tap("GiftBox1"));
+  h.Seconds(1);
+  ASSERT_FALSE(h.IsShown("GiftBoxes"));
+  ASSERT_TRUE(h.IsShown("GiftOpen"));
+  h.Back();
+  h.Seconds(1);
+  EXPECT_TRUE(h.IsShown("GiftOpen"));
+  EXPECT_EQ(Scene(), "Car_Selection");
+  EXPECT_GT(h.StoredInt(keys::TimeStartOf(1)), 0) << "the box choice started the gift timer";
+}
+
+// The gift button and the trophy badge leave every button of the screen free
+// to tap, and every reward button is big enough for a small hand.
+TEST_F(MenuRewards, RewardPiecesLeaveTheScreensButtonsFree) {
+  struct Box {
+    float x0, y0, x1, y1;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  };
+  auto boxOf = [](const GameObject& o) {
+    UiFrame f = ComputeUiFrame(o);
+    Vec2 c = f.Center();
+    Vec2 half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
+    return Box{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+  };
+  const std::vector<std::string> ours = {"GiftTimer", "AchievementTimer"};
+  for (const MenuScreen& m : kMenuScreens) {
+    SCOPED_TRACE(m.scene);
+    Open(0, m.scene);
+    h.Seconds(2);  // the cards have popped in
+    std::vector<Box> pieces;
+    for (const auto& name : ours) {
+      GameObject* o = h.Find(name);
+      ASSERT_NE(o, nullptr) << name;
+      pieces.push_back(boxOf(*o));
+    }
+    int others = 0;
+    h.engine().ForEachObject([&](GameObject& o) {
+      if (!o.GetComponent<Button>() || !o.GetComponent<RectTransform>()) return;
+      bool reward = false;
+      for (GameObject* p = &o; p; p = p->parent())
+        for (const char* root : {"GiftTimer", "GiftBoxes", "GiftOpen", "RateUsOffer", "AchievementPop", "ParentalGate"})
+          reward = reward || p->name == root;
+      if (reward) {
+        const Vec2 size = ComputeUiFrame(o).size;
+        EXPECT_GE(std::min(size.x, size.y), 145.0f) << o.name;
+        return;
+      }
+      if (!o.activeInHierarchy()) return;
+      ++others;
+      for (const Box& b : pieces) EXPECT_FALSE(b.Overlaps(boxOf(o))) << "covers " << o.name;
+    });
+    EXPECT_GT(others, 1);
+  }
+}
 
 TEST_F(MenuRewards, OfferCycleShowsTheRatingThenTheGiftBox) {
   Open(3);

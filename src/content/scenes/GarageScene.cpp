@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/scenes/GarageUi.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/garage/Car_Selection.h"
@@ -158,10 +159,14 @@ void BuildCarSelection(Engine& e) {
   }
 
   GarageUi top = BuildGarageTop(e, canvas, garage);
+  RewardPopups rewards = AddMenuRewardPanels(e, canvas);
   GaragePopups pop = BuildGaragePopups(e, canvas, garage);
   auto* keys = screen->AddComponent<BackKeyTaps>();
-  keys->buttons = {pop.notEnoughClose, pop.unlockCoinsClose, top.back};
+  keys->buttons = {pop.notEnoughClose, pop.unlockCoinsClose};
+  keys->buttons.insert(keys->buttons.end(), rewards.closes.begin(), rewards.closes.end());
+  keys->buttons.emplace_back(top.back);
   keys->busy = garage->Loading;
+  keys->busyToo = {rewards.giftOpen};
 }
 
 }  // namespace bb

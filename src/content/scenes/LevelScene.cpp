@@ -6,6 +6,7 @@
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsCaller_CB.h"
@@ -66,6 +67,7 @@ void BuildLevelSelection(Engine& e) {
   caller->SetActive(false);
   levels->calAdd = caller;
 
+  RewardPopups rewards = AddMenuRewardPanels(e, canvas);
   Button* back = ui::PictureButton(e, canvas, "BackButton", "Icon_Back", At(0, 1, 130, -120, 170, 170),
                                    [ls] { if (ls) ls->checkback(); });
   levels->back = back->gameObject();
@@ -73,8 +75,10 @@ void BuildLevelSelection(Engine& e) {
   levels->loading = loading;
   view->Loading = loading;
   auto* backKey = screen->AddComponent<BackKeyTaps>();
-  backKey->buttons = {back};
+  backKey->buttons.assign(rewards.closes.begin(), rewards.closes.end());
+  backKey->buttons.emplace_back(back);
   backKey->busy = loading;
+  backKey->busyToo = {rewards.giftOpen};
 }
 
 }  // namespace bb

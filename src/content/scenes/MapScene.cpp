@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
@@ -138,7 +139,8 @@ void BuildMapSelection(Engine& e) {
   }
 
   // Back, pop-ups and the loading overlay.
-  std::vector<Ref<Button>> closes;
+  RewardPopups rewards = AddMenuRewardPanels(e, canvas);
+  std::vector<Ref<Button>> closes(rewards.closes.begin(), rewards.closes.end());
   maps->ForestPop = CarPopup(e, canvas, "ForestPop", 66, closes);
   maps->candypop = CarPopup(e, canvas, "candypop", 72, closes);
   maps->iccreampop = CarPopup(e, canvas, "iccreampop", 75, closes);
@@ -169,6 +171,7 @@ void BuildMapSelection(Engine& e) {
   backKey->buttons = closes;
   backKey->buttons.emplace_back(back);
   backKey->busy = loading;
+  backKey->busyToo = {rewards.giftOpen};
 }
 
 }  // namespace bb

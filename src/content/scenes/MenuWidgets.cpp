@@ -35,6 +35,8 @@ void LoadingOverlayView::Update() {
 
 void BackKeyTaps::Update() {
   if (!engine().input().BackKeyDown() || (busy && busy->activeInHierarchy())) return;
+  for (auto& panel : busyToo)
+    if (panel && panel->activeInHierarchy()) return;
   for (auto& b : buttons)
     if (b && b->isActiveAndEnabled() && b->interactable) {
       b->Click();

@@ -7,6 +7,7 @@
 #include "content/CarCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/SceneParts.h"
+#include "game/app/AdsManager.h"
 #include "game/app/ParentalGate.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/rewards/Claimed_Controller.h"
@@ -226,7 +227,7 @@ Claimed_Controller1* BuildGiftTimer(Engine& e, GameObject* parent, ui::Place pla
   timer->ID = kGiftTimerId;
   timer->TotalTimeInHours = kGiftHours;
   Image* back = ui::Picture(e, root, "GiftButtonBack", "Star", At(0.5f, 0.5f, 0, 20, place.size.x * 1.3f, place.size.x * 1.3f));
-  Button* gift = ui::PictureButton(e, root, "GiftButton", "Icon_Gift", At(0.5f, 0.5f, 0, 20, place.size.x * 0.8f, place.size.x * 0.8f),
+  Button* gift = ui::PictureButton(e, root, "GiftButton", "Icon_Gift", At(0.5f, 0.5f, 0, 20, place.size.x * 0.9f, place.size.x * 0.9f),
                                    [boxes] { boxes->SetActive(true); });
   Animate(gift->gameObject(), AnimationKind::Pulse, 0.06f, 1.1f);
   timer->UiButton = {gift};
@@ -305,15 +306,46 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
   return badge;
 }
 
-void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
-                     std::function<void()> rate) {
+RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                             std::function<void()> rate) {
   BuildAchievementTimer(e, canvas, trophyBadge);
   GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
   GiftBox gift = BuildGiftBox(e, canvas, nullptr);
   Claimed_Controller1* timer = BuildGiftTimer(e, timerSlot, giftButton, gift.boxes);
   timerSlot->GetComponent<RectTransform>()->Stretch();
   gift.chooser->GifTimerCall = timer->gameObject();
-  BuildOfferPopups(e, canvas, gift.boxes, std::move(rate));
+  RandomPopUp_Handler* host = BuildOfferPopups(e, canvas, gift.boxes, std::move(rate));
+
+  RewardPopups out;
+  out.giftOpen = gift.open;
+  auto close = [&out](GameObject* popup, const std::string& path) {
+    if (GameObject* o = popup ? popup->FindChild(path) : nullptr)
+      if (auto* b = o->GetComponent<Button>()) out.closes.push_back(b);
+  };
+  close(canvas->FindChild("AchievementPop"), "AchievementPop_Panel/AchievementClose");
+  close(host->RateUs.get(), "RateUsOffer_Panel/RateUsClose");
+  close(gift.boxes, "GiftBoxes_Panel/GiftBoxesClose");
+  return out;
+}
+
+RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas) {
+  ParentalGate* gate = BuildParentalGate(e, ui::Canvas(e, "GateCanvas", 50));
+  Ref<ParentalGate> g = gate;
+  Engine* engine = &e;
+  // The back button sits at x 130 on these screens; the two follow it.
+  const ui::Place giftButton = At(0, 1, 370, -130, 170, 170);
+  const ui::Place trophyBadge = At(0, 1, 610, -130, 170, 170);
+  RewardPopups out = AddRewardPanels(e, canvas, giftButton, trophyBadge, [g, engine] {
+    if (!g) return;
+    g->Ask([engine] {
+      if (AdsManager::Instance) engine->OpenURL(AdsManager::Instance->RateUsLink());
+      engine->prefs().SetInt(keys::AppRate, 1);
+    });
+  });
+  // The gate's own close first: the key leaves the gate before the pop-ups.
+  if (GameObject* shut = gate->gameObject()->FindChild("GateClose"))
+    out.closes.insert(out.closes.begin(), shut->GetComponent<Button>());
+  return out;
 }
 
 Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/UiKit.h"
 
@@ -56,9 +57,23 @@ RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject*
 // celebration pop-up it opens when the time is up.
 GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
 
+class Button;
+// What a screen's back key needs of the reward pieces: the pop-ups' close
+// buttons, to list before the screen's own back button, and the opened gift
+// box, while which the key waits (it would otherwise lose the prize).
+struct RewardPopups {
+  std::vector<Button*> closes;
+  GameObject* giftOpen = nullptr;
+};
+
 // Everything a menu screen needs of the above, in one call.
-void AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
-                     std::function<void()> rate = {});
+RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                             std::function<void()> rate = {});
+
+// The same for the garage, map and level screens: the gift button and the
+// trophy badge on the top row beside the back button (top left), and a
+// parental gate of their own for the rating pop-up's rate button.
+RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas);
 
 // A picture button that plays a rewarded advert and pays reward `kind` (an
 // advert picture with a sparkle); the child chooses it, nothing plays by itself.

@@ -227,6 +227,7 @@ class BackKeyTaps : public Component {
  public:
   std::vector<Ref<Button>> buttons;
   Ref<GameObject> busy;  // while this is shown (a loading overlay) the key waits
+  std::vector<Ref<GameObject>> busyToo;  // more such panels (a gift box opening)
   void Update() override;
 };
 

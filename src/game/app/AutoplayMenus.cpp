@@ -40,7 +40,8 @@ bool AutoplayDriver::MenuStep() {
   Engine& e = engine();
   const std::string& scene = e.ActiveSceneName();
   // A pop-up or an advert card over the screen is closed through tapOrder first.
-  for (const char* cover : {"Loading", "UnlockCoins", "Notenough", "AdvertClose"})
+  for (const char* cover : {"Loading", "UnlockCoins", "Notenough", "AdvertClose", "RateUsOffer", "GiftBoxes", "GiftOpen",
+                            "AchievementPop"})
     if (Shown(e, lookup_, cover)) return false;
   if (scene == "Car_Selection" && Car_Selection::instance) {
     // Now and then a car the wallet covers is bought first.
