@@ -185,11 +185,7 @@ void BuildBackground(GameObject& root, int map) {
   // The sky far behind, big enough to fill the view from anywhere on the track.
   GameObject* sky = e.CreateObject("Sky", &root);
   sky->localPosition = {600, 40, 400};
-  auto* s = sky->AddComponent<SpriteRenderer>();
-  s->sprite = "BG_" + key + "_Sky";
-  s->size = {3600, 700};
-  s->tiling = {3, 1};
-  s->sortingLayer = "Sky";
+  WorldSky(e, sky, map, {3600, 700}, 3);
   Layer(e, root, "Far", "BG_" + key + "_Far", 60, 48, 6, 2200, "Far");
   Layer(e, root, "Near", "BG_" + key + "_Near", 22, 22, 2, 1700, "Near");
 }

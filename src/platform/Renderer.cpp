@@ -439,6 +439,19 @@ void Renderer::DrawQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, 
   DrawFill(*impl_, texture, center, size, rotationDeg, uv, tint, FillMethod::Horizontal, 0, 1.0f);
 }
 
+void Renderer::DrawGradient(Vec2 center, Vec2 size, float rotationDeg, Color top, Color bottom) {
+  Impl& m = *impl_;
+  if (!Finite(center) || !Finite(size) || !std::isfinite(rotationDeg)) return;
+  const QuadFrame f(center, size, rotationDeg, UvRect{});
+  const SDL_Color t = ToSdlColor(top), b = ToSdlColor(bottom);
+  // Two triangles with the colours at the corners: the rasteriser's own
+  // interpolation gives the even shade, with no picture to sample.
+  m.scratch.clear();
+  for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}})
+    m.scratch.push_back(m.ToSdl(f.Pos(p.x, p.y), p.y > 0 ? b : t, {}));
+  m.Submit(-1);
+}
+
 void Renderer::DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, FillMethod method,
                               int origin, float amount) {
   const int origins = method == FillMethod::Radial360 ? 4 : 2;

@@ -106,6 +106,9 @@ class Renderer {
   // Every three vertices make one triangle.
   void DrawTriangles(const std::vector<Vertex>& vertices, int texture = -1);
   void DrawTriangles(const Vertex* vertices, std::size_t count, int texture = -1);
+  // A plain rectangle shading evenly from `top` to `bottom` along its own
+  // vertical axis (a sky); drawn without blending when both are opaque.
+  void DrawGradient(Vec2 center, Vec2 size, float rotationDeg, Color top, Color bottom);
   // Draws only the part of the image given by `amount` (0..1) of the fill.
   void DrawFilledQuad(int texture, Vec2 center, Vec2 size, float rotationDeg, Color tint, FillMethod method,
                       int origin, float amount);

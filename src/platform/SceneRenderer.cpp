@@ -221,7 +221,7 @@ FrameChange SceneRenderer::Compare(ScreenRect& dirty) const {
       return FrameChange::Large;
     const bool same = x.flip == y.flip && x.method == y.method && x.origin == y.origin && x.align == y.align &&
                       Near(x.center, y.center, px) && Near(x.size, y.size, px) &&
-                      Near(x.rotation, y.rotation, kDegreeTolerance) && Near(x.color, y.color) &&
+                      Near(x.rotation, y.rotation, kDegreeTolerance) && Near(x.color, y.color) && Near(x.bottom, y.bottom) &&
                       Near(x.amount, y.amount, kAmountTolerance) && Near(x.pixelSize, y.pixelSize, px) &&
                       Near(x.outlinePx, y.outlinePx, px) && Near(x.outline, y.outline);
     if (same) continue;
@@ -288,6 +288,7 @@ void SceneRenderer::Replay(const ScreenRect* within) {
         renderer_.DrawFilledQuad(c.texture, c.center, c.size, c.rotation, c.color, c.method, c.origin, c.amount);
         break;
       case Command::Triangles: renderer_.DrawTriangles(vertices_.data() + c.first, c.count, c.texture); break;
+      case Command::Gradient: renderer_.DrawGradient(c.center, c.size, c.rotation, c.color, c.bottom); break;
       case Command::Label:
         renderer_.DrawText(std::string_view(text_).substr(c.first, c.count), c.pixelSize, c.center, c.align, c.color,
                            c.outlinePx, c.outline);
@@ -368,6 +369,16 @@ void SceneRenderer::AddTriangles(const std::vector<Vertex>& vertices, int textur
   commands_.push_back(c);
 }
 
+void SceneRenderer::AddGradient(Vec2 center, Vec2 size, float rotation, Color top, Color bottom) {
+  Command c;
+  c.kind = Command::Gradient;
+  c.center = center, c.size = size, c.rotation = rotation, c.color = top, c.bottom = bottom;
+  commands_.push_back(c);
+  Color least = top;
+  least.a = std::min(top.a, bottom.a);
+  NoteCover(center, size, rotation, least);
+}
+
 void SceneRenderer::AddText(const std::string& text, float pixelSize, Vec2 anchor, TextAlign align, Color color,
                             float outlinePx, Color outline) {
   Command c;
@@ -435,6 +446,10 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
   const bool drawable = size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y);
   if (!drawable || OutsideView(center, 0.5f * (size.x + size.y))) return;
 
+  if (texture < 0 && sprite.gradientBottom) {
+    AddGradient(center, size, rotation, sprite.color, *sprite.gradientBottom);
+    return;
+  }
   const bool tiled = sprite.tiling != Vec2{1, 1} || sprite.uvOffset != Vec2{0, 0};
   if (!tiled || texture < 0) {
     AddQuad(texture, center, size, rotation, sprite.color, flip);

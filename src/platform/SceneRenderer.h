@@ -89,11 +89,12 @@ class SceneRenderer {
 
   // One drawing call of the frame, in layout pixels.
   struct Command {
-    enum Kind : std::uint8_t { Quad, Filled, Triangles, Label } kind = Quad;
+    enum Kind : std::uint8_t { Quad, Filled, Triangles, Label, Gradient } kind = Quad;
     int texture = -1;
     Vec2 center, size;  // Label: the anchor in `center`
     float rotation = 0;
-    Color color;
+    Color color;   // Gradient: the top colour
+    Color bottom;  // Gradient: the bottom colour
     bool flip = false;
     FillMethod method = FillMethod::Horizontal;
     int origin = 0;
@@ -131,6 +132,8 @@ class SceneRenderer {
   void AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method, int origin,
                  float amount);
   void AddTriangles(const std::vector<Vertex>& vertices, int texture = -1);
+  // A plain rectangle shading from `top` to `bottom`, marked as a cover when it hides the layout area.
+  void AddGradient(Vec2 center, Vec2 size, float rotation, Color top, Color bottom);
   void AddText(const std::string& text, float pixelSize, Vec2 anchor, TextAlign align, Color color,
                float outlinePx, Color outline);
 

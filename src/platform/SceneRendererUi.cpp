@@ -79,6 +79,10 @@ void SceneRenderer::DrawElement(GameObject& object, bool root, const UiMapping& 
                    {image->sliceBorder / picture.x, image->sliceBorder / picture.y});
         continue;
       }
+      if (texture < 0 && image->gradientBottom && image->type == ImageType::Simple) {
+        AddGradient(toLayout(center), layoutSize, rotation, color, tint(*image->gradientBottom));
+        continue;
+      }
       Vec2 drawSize = layoutSize;
       if (image->preserveAspect && texture >= 0) drawSize = FitAspect(layoutSize, renderer_.TextureSize(texture));
       if (image->type == ImageType::Filled) {

@@ -1,6 +1,7 @@
 // World drawing data: sprites and the camera that looks at them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -20,6 +21,9 @@ class SpriteRenderer : public Component {
   Vec2 size{1, 1};        // world units at scale 1
   Vec2 uvOffset;          // texture offset (scrolling backgrounds)
   Vec2 tiling{1, 1};      // texture repeats across the sprite
+  // With no picture: shades evenly from `color` at the top to this at the
+  // bottom (a sky drawn without a picture to sample).
+  std::optional<Color> gradientBottom;
 };
 
 // A perspective camera looking along +z at the scene plane z = 0.

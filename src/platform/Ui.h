@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class Image : public Graphic {
   // Sliced: corners of this many layout pixels (times the element's scale)
   // show as many pixels of the picture, unstretched; edges and centre stretch.
   float sliceBorder = 48;
+  // Simple and with no picture: shades evenly from `color` at the top to
+  // this at the bottom.
+  std::optional<Color> gradientBottom;
   // Sizes the element to its picture's own size.
   void SetNativeSize();
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/CarCatalogue.h"
 #include "content/art/ArtLibrary.h"
@@ -81,6 +85,52 @@ TEST(Art, NamesTheGameAsksForExist) {
     }
   }
   for (const auto& name : wanted) EXPECT_TRUE(known.count(name)) << name;
+}
+
+// The sky's gradient with its pieces laid over it, each by its rectangle
+// (nearest pixel where a piece is scaled), gives back the whole sky picture:
+// no piece is cut off, misplaced or of the wrong colour.
+TEST(Art, SkyPiecesOverTheirGradientMakeTheSkyPicture) {
+  const auto ch = [](std::uint32_t v, int shift) { return static_cast<float>((v >> shift) & 0xFF); };
+  for (int map = 1; map <= kMapCount; ++map) {
+    SCOPED_TRACE(MapKey(map));
+    const Picture whole = DrawArt(std::string("BG_") + MapKey(map) + "_Sky");
+    ASSERT_EQ(whole.width, static_cast<int>(kSkyFrameWidth));
+    ASSERT_EQ(whole.height, static_cast<int>(kSkyFrameHeight));
+    const SkyTheme theme = SkyThemeFor(map);
+    // Straight colour channels, 0..255, row by row.
+    std::vector<float> rgb(static_cast<std::size_t>(whole.width * whole.height) * 3);
+    auto at = [&](int x, int y) { return &rgb[(static_cast<std::size_t>(y) * static_cast<std::size_t>(whole.width) + static_cast<std::size_t>(x)) * 3]; };
+    for (int y = 0; y < whole.height; ++y) {
+      const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(whole.height);
+      const float row[3] = {theme.top.r + (theme.bottom.r - theme.top.r) * t, theme.top.g + (theme.bottom.g - theme.top.g) * t,
+                            theme.top.b + (theme.bottom.b - theme.top.b) * t};
+      for (int x = 0; x < whole.width; ++x)
+        for (int k = 0; k < 3; ++k) at(x, y)[k] = row[k] * 255;
+    }
+    for (const SkyPiece& piece : theme.pieces) {
+      const Picture p = DrawArt(piece.picture);
+      ASSERT_FALSE(p.Empty()) << piece.picture;
+      for (int y = std::max(0, static_cast<int>(piece.y)); y < std::min(whole.height, static_cast<int>(piece.y + piece.h)); ++y)
+        for (int x = std::max(0, static_cast<int>(piece.x)); x < std::min(whole.width, static_cast<int>(piece.x + piece.w)); ++x) {
+          const int px = std::clamp(static_cast<int>((static_cast<float>(x) + 0.5f - piece.x) / piece.w * static_cast<float>(p.width)), 0, p.width - 1);
+          const int py = std::clamp(static_cast<int>((static_cast<float>(y) + 0.5f - piece.y) / piece.h * static_cast<float>(p.height)), 0, p.height - 1);
+          const std::uint32_t src = p.At(px, py);
+          const float a = ch(src, 24) / 255 * piece.alpha;
+          for (int k = 0; k < 3; ++k) at(x, y)[k] = ch(src, 16 - 8 * k) * a + at(x, y)[k] * (1 - a);
+        }
+    }
+    int off = 0;
+    for (int y = 0; y < whole.height; ++y)
+      for (int x = 0; x < whole.width; ++x)
+        for (int k = 0; k < 3; ++k)
+          if (std::fabs(at(x, y)[k] - ch(whole.At(x, y), 16 - 8 * k)) > 24) {
+            ++off;
+            break;
+          }
+    // Only the soft rims of the scaled flakes and twinkles may differ.
+    EXPECT_LT(off, whole.width * whole.height / 200);
+  }
 }
 
 TEST(Art, UnknownNameGivesAnEmptyPicture) {

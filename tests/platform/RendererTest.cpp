@@ -164,6 +164,40 @@ TEST(Renderer, TrianglesDrawAndBadOnesAreDropped) {
   EXPECT_TRUE(Near(PixelAt(*r, p, {920, 200}), kWhite));
 }
 
+// A blue-to-green gradient of 800x400 layout pixels at the middle, over a red
+// square under its lower half.
+TEST(Renderer, GradientShadesFromTopToBottomAndHidesWhatIsUnderIt) {
+  const Color teal{0, 0.5f, 0.5f, 1};
+  struct Case {
+    float rotation;
+    float bottomAlpha;
+    Vec2 topAt, bottomAt;  // near the middle of its top and bottom edges
+    Color overRed;         // at the red square, 3/4 of the way down
+  };
+  const Case cases[] = {
+      {0, 1, {960, 350}, {960, 730}, {0, 0.75f, 0.25f, 1}},
+      {90, 1, {770, 540}, {1150, 540}, {0, 0.5f, 0.5f, 1}},    // turned to the left: the top lies left
+      {0, 0.5f, {960, 350}, {960, 730}, {0.375f, 0.47f, 0.16f, 1}},  // red shows through where see-through
+  };
+  auto r = Offscreen(960, 540);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "rotation " << c.rotation << " bottom alpha " << c.bottomAlpha);
+    r->BeginFrame(kWhite);
+    r->DrawQuad(-1, {960, 640}, {100, 100}, 0, kRed);
+    Color bottom = kGreen;
+    bottom.a = c.bottomAlpha;
+    r->DrawGradient({960, 540}, {800, 400}, c.rotation, kBlue, bottom);
+    const Picture p = r->ReadPixels();
+    if (c.bottomAlpha == 1) {
+      EXPECT_TRUE(Near(PixelAt(*r, p, c.topAt), kBlue, 12));
+      EXPECT_TRUE(Near(PixelAt(*r, p, c.bottomAt), kGreen, 12));
+      EXPECT_TRUE(Near(PixelAt(*r, p, {960, 540}), teal, 8));
+    }
+    EXPECT_TRUE(Near(PixelAt(*r, p, {960, 640}), c.overRed, 12));
+    EXPECT_TRUE(Near(PixelAt(*r, p, {300, 100}), kWhite));  // outside it
+  }
+}
+
 TEST(Renderer, TexturesKeepSizesAndBadInputDrawsNothing) {
   auto r = Offscreen(960, 540);
   const int a = r->AddTexture(Quadrants(8));

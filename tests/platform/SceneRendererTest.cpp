@@ -620,5 +620,47 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
   EXPECT_TRUE(Near(AtLayout({580, 540}), Color::Hex(0x8080FF), 12));
 }
 
+// A sky without a picture: a gradient over the whole view, as a world sprite
+// and as a screen image, drawn over a blue sprite in the middle.
+TEST_F(SceneFixture, GradientsWithoutAPictureShadeDownAndHideWhatLiesBelow) {
+  AddSprite("blue", {0, 0, 0})->size = {4, 4};
+  const float upp = camera->UnitsPerPixel(15);
+  SpriteRenderer* world = AddSprite("", {0, 0, 0});
+  world->size = {upp * 1920 * 1.1f, upp * 1080 * 1.1f};  // a little past the edges
+  world->sortingLayer = "Front";
+  GameObject* canvas = AddCanvas();
+  Image* screen = AddImage(canvas, {960, 540}, {1920, 1080}, kRed);
+  struct Case {
+    bool onScreen;
+    float alpha;
+    Color middle;
+  };
+  const Case cases[] = {
+      {false, 1, Color{0.5f, 0, 0.5f, 1}},
+      {true, 1, Color{0.5f, 0, 0.5f, 1}},
+      {true, 0.5f, Color{0.25f, 0, 0.75f, 1}},  // half see-through: the blue sprite shows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.onScreen ? "screen" : "world") << " alpha " << c.alpha);
+    Color top = kRed, bottom = kBlue;
+    top.a = bottom.a = c.alpha;
+    world->gameObject()->SetActive(!c.onScreen);
+    screen->gameObject()->SetActive(c.onScreen);
+    if (c.onScreen) {
+      screen->color = top;
+      screen->gradientBottom = bottom;
+    } else {
+      world->color = top;
+      world->gradientBottom = bottom;
+    }
+    Draw();
+    EXPECT_TRUE(Near(AtLayout({960, 540}), c.middle, 12));
+    if (c.alpha == 1) {
+      EXPECT_TRUE(Near(AtLayout({300, 4}), kRed, 16));
+      EXPECT_TRUE(Near(AtLayout({1600, 1076}), kBlue, 16));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb

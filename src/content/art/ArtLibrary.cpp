@@ -23,6 +23,7 @@ Registry BuildRegistry() {
   art::AddUiArt(r.list);
   art::AddMapArt(r.list);
   art::AddBackgroundArt(r.list);
+  art::AddSkyArt(r.list);
   art::AddMiniGameArt(r.list);
   art::AddMenuArt(r.list);
   art::AddRewardArt(r.list);

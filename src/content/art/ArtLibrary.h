@@ -40,6 +40,24 @@ struct GroundTheme {
 constexpr int kMapCount = 9;
 // Maps are numbered 1..9: City, Candy, Beach, Country, Forest, IceCream, Mountain, Racing, Snow.
 GroundTheme GroundThemeFor(int mapNumber);
+// A map's sky as the screens draw it: an even gradient from `top` to `bottom`
+// down a frame of kSkyFrameWidth x kSkyFrameHeight pixels (the size of the
+// map's "_Sky" picture), with small pictures over it, back to front, each on
+// its rectangle in that frame (origin top left, y down). Together they look
+// like the "_Sky" picture, at a fraction of the pixels to sample and blend.
+constexpr float kSkyFrameWidth = 1024;
+constexpr float kSkyFrameHeight = 512;
+struct SkyPiece {
+  std::string picture;
+  float x = 0, y = 0, w = 0, h = 0;
+  float alpha = 1;  // the picture is drawn this opaque
+};
+struct SkyTheme {
+  Color top, bottom;
+  std::vector<SkyPiece> pieces;
+};
+// Out of range: the Country sky.
+SkyTheme SkyThemeFor(int mapNumber);
 // The map's key in art names ("IceCream" for 6, so "BG_IceCream_Sky"); "" when out of range.
 const char* MapKey(int mapNumber);
 

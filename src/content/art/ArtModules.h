@@ -23,6 +23,7 @@ void AddIconArt(ArtList& list);
 void AddUiArt(ArtList& list);
 void AddMapArt(ArtList& list);
 void AddBackgroundArt(ArtList& list);
+void AddSkyArt(ArtList& list);
 void AddMiniGameArt(ArtList& list);
 void AddMenuArt(ArtList& list);
 void AddRewardArt(ArtList& list);

@@ -1,4 +1,4 @@
-// Parallax layers per map: a sky, a far strip and a near strip (the strips tile sideways).
+// Parallax layers per map: a far strip and a near strip (they tile sideways); the sky is in SkyArt.cpp.
 #include <cmath>
 #include <string>
 
@@ -11,60 +11,6 @@ namespace {
 
 const Color kWhite = Color::White();
 Color H(unsigned rgb) { return Color::Hex(rgb); }
-
-struct SkyLook {
-  unsigned top, bottom, cloud;
-  bool sun;
-};
-
-SkyLook SkyFor(int map) {
-  switch (map) {
-    case 1: return {0x4FB3FF, 0xCFF0FF, 0xFFFFFF, true};
-    case 2: return {0xFF9ED8, 0xFFE3F6, 0xFFF4FB, true};
-    case 3: return {0x1EC8FF, 0xD5FBFF, 0xFFFFFF, true};
-    case 4: return {0x63C5FF, 0xE4F8FF, 0xFFFFFF, true};
-    case 5: return {0x7CCFE8, 0xE2F7E6, 0xFFFFFF, true};
-    case 6: return {0xFFC9A8, 0xFFF3DC, 0xFFFFFF, true};
-    case 7: return {0x3E8EF7, 0xC9E6FF, 0xFFFFFF, true};
-    case 8: return {0x2F9BFF, 0xD9F1FF, 0xFFFFFF, true};
-    case 9: return {0x9CC8F0, 0xF0F8FF, 0xFFFFFF, false};
-    default: return {0x63C5FF, 0xE4F8FF, 0xFFFFFF, true};
-  }
-}
-
-}  // namespace
-
-void DrawSky(Canvas& c, int map) {
-  const SkyLook s = SkyFor(map);
-  c.Rect(0, 0, kSkyW, kSkyH);
-  c.FillLinear(0, 0, 0, kSkyH, H(s.top), H(s.bottom));
-  if (s.sun) {
-    Sun(c, 830, 110, 64);
-  } else {
-    c.Circle(820, 110, 56);
-    c.Fill(WithAlpha(H(0xFFFBE0), 0.9f));
-  }
-  // Clouds keep clear of the sun and of the picture edges.
-  const Vec2 clouds[5] = {{110, 90}, {300, 170}, {480, 70}, {640, 200}, {900, 250}};
-  for (int i = 0; i < 5; ++i) {
-    const float size = 30 + 16 * Hash01(map * 31 + i);
-    Cloud(c, clouds[i].x + 30 * Hash01(map * 10 + i), clouds[i].y, size, H(s.cloud));
-  }
-  if (map == 9) {
-    for (int i = 0; i < 90; ++i) {
-      c.Circle(Hash01(i * 7 + 1) * kSkyW, Hash01(i * 13 + 5) * kSkyH, 3 + 4 * Hash01(i * 3));
-    }
-    c.Fill(WithAlpha(kWhite, 0.85f));
-  }
-  if (map == 2) {
-    for (int i = 0; i < 30; ++i) {
-      c.StarShape(Hash01(i * 7 + 2) * kSkyW, Hash01(i * 11 + 3) * kSkyH * 0.7f, 8, 3.5f, 4);
-    }
-    c.Fill(WithAlpha(kWhite, 0.8f));
-  }
-}
-
-namespace {
 
 void FarScenery(Canvas& c, int map) {
   switch (map) {
@@ -340,25 +286,18 @@ void DrawNear(Canvas& c, int map) { Tiled(c, map, NearScenery); }
 
 namespace {
 
-Picture Layer(int map, int layer) {
-  if (layer == 0) {
-    Canvas c(static_cast<int>(kSkyW), static_cast<int>(kSkyH));
-    DrawSky(c, map);
-    return c.Finish();
-  }
+Picture Strip(int map, bool near) {
   Canvas c(static_cast<int>(kStripW), static_cast<int>(kStripH));
-  if (layer == 1) DrawFar(c, map); else DrawNear(c, map);
+  if (near) DrawNear(c, map); else DrawFar(c, map);
   return c.Finish();
 }
 
 }  // namespace
 
 void AddBackgroundArt(ArtList& list) {
-  const char* layers[3] = {"_Sky", "_Far", "_Near"};
   for (int map = 1; map <= kMapCount; ++map) {
-    for (int layer = 0; layer < 3; ++layer) {
-      list.push_back({std::string("BG_") + MapKey(map) + layers[layer], [map, layer] { return Layer(map, layer); }});
-    }
+    list.push_back({std::string("BG_") + MapKey(map) + "_Far", [map] { return Strip(map, false); }});
+    list.push_back({std::string("BG_") + MapKey(map) + "_Near", [map] { return Strip(map, true); }});
   }
 }
 

@@ -167,7 +167,7 @@ ResultPanel BuildResult(Engine& e, GameObject* canvas) {
 
 void BuildBalloonPop(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0x9fe3ff));
-  WorldBackdrop(e, "BG_Beach_Sky");
+  WorldBackdrop(e, 3);
 
   // Side walls keep the balloons in view.
   for (float x : {-12.9f, 12.9f}) {

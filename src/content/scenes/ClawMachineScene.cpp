@@ -116,7 +116,7 @@ GameObject* Finger(Engine& e, GameObject* head, const char* name, float side) {
 
 void BuildClawMachine(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0xffd6ea));
-  WorldBackdrop(e, "BG_Candy_Sky");
+  WorldBackdrop(e, 2);
   GameObject* cabinet = e.CreateObject("Cabinet");
   cabinet->localPosition = {0, -1.0f, 0.5f};
   auto* cab = cabinet->AddComponent<SpriteRenderer>();

@@ -6,6 +6,7 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
+#include "content/scenes/SceneParts.h"
 #include "content/art/MiniGameArt.h"
 #include "content/scenes/MiniGameParts.h"
 #include "game/app/Sound_Effect.h"
@@ -27,7 +28,7 @@ constexpr unsigned kPalette[] = {0xFF3B3B, 0xFF9A1F, 0xFFD92E, 0x8BE04E, 0x2EB84
 void BuildColoringPaint(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0xe8ddff));
   GameObject* canvas = ui::Canvas(e, "Canvas");
-  ui::Picture(e, canvas, "Sky", "BG_IceCream_Sky", At(0.5f, 0.5f, 0, 0, 1920, 1080))->preserveAspect = false;
+  ScreenSky(e, canvas, "Sky", 6);
 
   // An unknown picture number opens the first picture.
   int picture = Coloring_Selection::TextureValue;

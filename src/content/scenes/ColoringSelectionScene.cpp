@@ -4,6 +4,7 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
+#include "content/scenes/SceneParts.h"
 #include "content/art/MiniGameArt.h"
 #include "content/scenes/MiniGameParts.h"
 #include "game/minigames/Coloring_Selection.h"
@@ -16,7 +17,7 @@ using ui::At;
 void BuildColoringSelection(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0xe8ddff));
   GameObject* canvas = ui::Canvas(e, "Canvas");
-  ui::Picture(e, canvas, "Sky", "BG_IceCream_Sky", At(0.5f, 0.5f, 0, 0, 1920, 1080))->preserveAspect = false;
+  ScreenSky(e, canvas, "Sky", 6);
   GameObject* selectionObject = e.CreateObject("ColoringSelection");
   auto* selection = selectionObject->AddComponent<Coloring_Selection>();
   Ref<Coloring_Selection> sel = selection;

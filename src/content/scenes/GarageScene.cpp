@@ -113,7 +113,7 @@ CarCell Car(Engine& e, GameObject* list, const CarInfo& car, float x, Car_Select
 }  // namespace
 
 void BuildCarSelection(Engine& e) {
-  GameObject* canvas = BuildMenuCore(e, "BG_Candy_Sky");
+  GameObject* canvas = BuildMenuCore(e, 2);
   GameObject* screen = e.CreateObject("CarSelection");
   auto* garage = screen->AddComponent<Car_Selection>();
   garage->SceneString = {"Map_Selection"};

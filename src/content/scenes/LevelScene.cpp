@@ -29,8 +29,9 @@ constexpr int kLevels = 6;
 void BuildLevelSelection(Engine& e) {
   int shownMap = e.prefs().GetInt(keys::MapChange, 0) == 1 ? e.prefs().GetInt(keys::SelectedMap, 1)
                                                            : e.prefs().GetInt(keys::SelectedMapLast, 1);
-  std::string key = MapKey(shownMap)[0] != 0 ? MapKey(shownMap) : MapKey(1);
-  GameObject* canvas = BuildMenuCore(e, "BG_" + key + "_Sky");
+  if (MapKey(shownMap)[0] == 0) shownMap = 1;
+  std::string key = MapKey(shownMap);
+  GameObject* canvas = BuildMenuCore(e, shownMap);
   ui::Picture(e, canvas, "Hills", "BG_" + key + "_Far", At(0.5f, 0, 0, 300, 1920, 600))->preserveAspect = false;
   GameObject* screen = e.CreateObject("LevelSelection");
   auto* view = screen->AddComponent<Level_View>();

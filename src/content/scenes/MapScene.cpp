@@ -55,7 +55,7 @@ GameObject* CarPopup(Engine& e, GameObject* canvas, const std::string& name, int
 }  // namespace
 
 void BuildMapSelection(Engine& e) {
-  GameObject* canvas = BuildMenuCore(e, "BG_Country_Sky");
+  GameObject* canvas = BuildMenuCore(e, 4);
   GameObject* screen = e.CreateObject("MapSelection");
   screen->AddComponent<OpenedMapsPlayable>();
   auto* view = screen->AddComponent<Map_View>();

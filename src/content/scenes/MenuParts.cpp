@@ -15,7 +15,7 @@ namespace bb {
 
 using ui::At;
 
-GameObject* BuildMenuCore(Engine& e, const std::string& sky) {
+GameObject* BuildMenuCore(Engine& e, int skyMap) {
   AdsManager::Ensure(e);
   GameObject* cam = e.CreateObject("Main Camera");
   cam->tag = "MainCamera";
@@ -24,14 +24,14 @@ GameObject* BuildMenuCore(Engine& e, const std::string& sky) {
   AddClickSounds(e);
   AddMenuMusic(e);
   GameObject* canvas = ui::Canvas(e, "Canvas");
-  ui::Picture(e, canvas, "Sky", sky, At(0.5f, 0.5f, 0, 0, 1920, 1080))->preserveAspect = false;
+  ScreenSky(e, canvas, "Sky", skyMap);
   return canvas;
 }
 
 GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string& name, double seconds,
                                 const std::string& scene) {
   GameObject* root = ui::Fill(e, canvas, name, Color::Hex(0x2a3b6e));
-  ui::Picture(e, root, name + "_Sky", "BG_Country_Sky", At(0.5f, 0.5f, 0, 0, 1920, 1080))->preserveAspect = false;
+  ScreenSky(e, root, name + "_Sky", 4);
   ui::Picture(e, root, name + "_Hills", "BG_Country_Far", At(0.5f, 0.5f, 0, -100, 1920, 700))->preserveAspect = false;
   Image* road = ui::Picture(e, root, name + "_Road", "", At(0.5f, 0.5f, 0, -190, 1500, 40), Color::Hex(0x4a4e57));
   road->preserveAspect = false;

@@ -29,14 +29,10 @@ GameObject* BuildMiniGameCore(Engine& e, Color sky) {
   return cam;
 }
 
-void WorldBackdrop(Engine& e, const std::string& sprite, Color tint) {
+void WorldBackdrop(Engine& e, int skyMap, Color tint) {
   GameObject* o = e.CreateObject("Backdrop");
   o->localPosition = {0, 0, 0};
-  auto* s = o->AddComponent<SpriteRenderer>();
-  s->sprite = sprite;
-  s->size = {25.2f, 14.2f};
-  s->color = tint;
-  s->sortingLayer = "Sky";
+  WorldSky(e, o, skyMap, {25.2f, 14.2f}, 1, tint);
 }
 
 GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene) {

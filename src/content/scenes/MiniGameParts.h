@@ -15,8 +15,8 @@ class PadPointer;
 
 // Camera looking at a 25 x 14 world view round the origin, "Sound_Manager" and the menu music.
 GameObject* BuildMiniGameCore(Engine& e, Color sky);
-// A picture filling the view behind everything.
-void WorldBackdrop(Engine& e, const std::string& sprite, Color tint = Color::White());
+// The sky of map `skyMap` filling the view behind everything.
+void WorldBackdrop(Engine& e, int skyMap, Color tint = Color::White());
 // The back button (top left) leading to `scene`; the back key does the same.
 GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene);
 // The coin icon and the wallet label (Coin_Update), top right.

@@ -3,6 +3,7 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
+#include "content/scenes/SceneParts.h"
 #include "content/scenes/MiniGameParts.h"
 #include "game/app/Sound_Effect.h"
 #include "game/minigames/Mini_Game_Controller.h"
@@ -15,7 +16,7 @@ using ui::At;
 void BuildMiniGames(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0x8fd8ff));
   GameObject* canvas = ui::Canvas(e, "Canvas");
-  ui::Picture(e, canvas, "Sky", "BG_Candy_Sky", At(0.5f, 0.5f, 0, 0, 1920, 1080))->preserveAspect = false;
+  ScreenSky(e, canvas, "Sky", 2);
 
   GameObject* hubObject = e.CreateObject("MiniGameController");
   auto* hub = hubObject->AddComponent<Mini_Game_Controller>();

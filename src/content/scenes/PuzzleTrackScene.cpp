@@ -62,7 +62,7 @@ GameObject* ResultPanel(Engine& e, GameObject* canvas, const std::string& name, 
 
 void BuildPuzzleTrack(Engine& e) {
   BuildMiniGameCore(e, Color::Hex(0x9fe3ff));
-  WorldBackdrop(e, "BG_Country_Sky");
+  WorldBackdrop(e, 4);
   e.physics().IgnoreLayerCollision(kCarLayer, kCarLayer);
 
   GameObject* road = e.CreateObject("Road");

@@ -12,8 +12,10 @@ namespace bb {
 class AudioSource;
 class Button;
 class GameManager;
+class Image;
 class ParentalGate;
 class Sound_Effect;
+class SpriteRenderer;
 struct GroundTheme;
 class UiBgSound_Controll;
 
@@ -43,6 +45,16 @@ void AddRoadEnds(Engine& e, GameObject* parent, const std::vector<Vec2>& road, c
 // A sound source on a new child object.
 AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, const std::string& clip, bool loop = false);
 
+// A map's sky (SkyThemeFor): a gradient with its sun, clouds and twinkles
+// as small sprites on child objects, at the depth and size of `sky`'s own
+// transform and `size` (world units). The picture's frame repeats `tiles`
+// times across; the sprite keeps `tiling` {tiles, 1}, so a backdrop shifted
+// by whole tiles looks the same. Colours are multiplied by `tint`.
+SpriteRenderer* WorldSky(Engine& e, GameObject* sky, int map, Vec2 size, int tiles = 1, Color tint = Color::White());
+// The same on a user interface: an element filling 1920x1080 at the middle
+// of `parent`, the pieces on its children.
+Image* ScreenSky(Engine& e, GameObject* parent, const std::string& name, int map);
+
 // Menu furniture shared by the menu screens.
 // The click-sound object "Sound_Manager".
 Sound_Effect* AddClickSounds(Engine& e);
@@ -56,9 +68,9 @@ Button* HomeButton(Engine& e, GameObject* canvas);
 ParentalGate* BuildParentalGate(Engine& e, GameObject* canvas);
 
 // Pieces every menu screen has: the camera, the click-sound object, the
-// menu music, the advert door and a sky picture behind the screen's canvas
-// (returned).
-GameObject* BuildMenuCore(Engine& e, const std::string& sky);
+// menu music, the advert door and the sky of map `skyMap` behind the
+// screen's canvas (returned).
+GameObject* BuildMenuCore(Engine& e, int skyMap);
 
 // The loading overlay of the menu screens (hidden until shown): the player's
 // car drives along a road while a bar fills over `seconds`; with a scene
