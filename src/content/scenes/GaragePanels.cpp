@@ -1,6 +1,7 @@
 // The garage's top row, pop-ups, purchase effects and loading overlay.
 #include "content/UiKit.h"
 #include "content/scenes/GarageUi.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/Sound_Effect.h"
@@ -95,7 +96,11 @@ GaragePopups BuildGaragePopups(Engine& e, GameObject* canvas, Car_Selection* gar
   GameObject* poor = ui::PopupPanel(e, canvas, "Notenough", {900, 620});
   NotInTheWay(ui::Picture(e, poor, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 90, 230, 230)));
   NotInTheWay(ui::Picture(e, poor, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 90, 230, 230)));
-  out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {0, -170});
+  out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {-250, -170});
+  // Or fifty coins for an advert the child chooses (it rests a while after).
+  CooldownRewardButton(e, poor, "NotenoughWatch", 0, At(0.5f, 0.5f, 100, -160, 220, 220), 3, kFreeCoinsRestHours);
+  ui::Label(e, poor, "NotenoughWatchAmount", "+50", At(0.5f, 0.5f, 300, -160, 160, 80), 64, Color::Hex(0xffe066))
+      ->raycastTarget = false;
   poor->SetActive(false);
   garage->Notenough = poor;
 
@@ -105,7 +110,11 @@ GaragePopups BuildGaragePopups(Engine& e, GameObject* canvas, Car_Selection* gar
   NotInTheWay(ui::Picture(e, tip, "UnlockCoinsCoin", "Icon_Coin", At(0.5f, 0.5f, -60, 110, 200, 200)));
   NotInTheWay(ui::Picture(e, tip, "UnlockCoinsArrow", "Icon_Next", At(0.5f, 0.5f, 120, 110, 110, 110)));
   NotInTheWay(ui::Picture(e, tip, "UnlockCoinsGift", "Icon_Gift", At(0.5f, 0.5f, 330, 110, 220, 220)));
-  out.unlockCoinsClose = CloseButton(e, tip, "UnlockCoinsClose", "Icon_Check", {0, -180});
+  out.unlockCoinsClose = CloseButton(e, tip, "UnlockCoinsClose", "Icon_Check", {-200, -180});
+  // A hundred coins to start with, for an advert (it rests a while after).
+  CooldownRewardButton(e, tip, "UnlockCoinsWatch", 5, At(0.5f, 0.5f, 200, -170, 220, 220), 4, kFreeCoinsRestHours);
+  ui::Label(e, tip, "UnlockCoinsWatchAmount", "+100", At(0.5f, 0.5f, 400, -170, 160, 80), 60, Color::Hex(0xffe066))
+      ->raycastTarget = false;
   tip->SetActive(false);
   garage->UnlockCoins = tip;
 

@@ -12,6 +12,9 @@
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/Claimed_Controller2.h"
+#include "game/rewards/Claimed_Controller3.h"
+#include "game/rewards/Claimed_Controller4.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/rewards/RandomPopUp_Handler.h"
@@ -358,6 +361,54 @@ Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int
   return b;
 }
 
+namespace {
+// A resting button is dimmed and shows its countdown; a ready one neither.
+class CooldownLook : public Component {
+ public:
+  Ref<Button> button;
+  Ref<GameObject> countdown;
+  void LateUpdate() override {
+    const bool resting = button && !button->enabled();
+    if (auto* image = button ? button->GetComponent<Image>() : nullptr) image->color.a = resting ? 0.5f : 1;
+    SetShown(countdown, resting);
+  }
+};
+
+CooldownTimer* AddCooldownTimer(GameObject* o, int timer) {
+  switch (timer) {
+    case 2:
+      return o->AddComponent<Claimed_Controller2>();
+    case 3:
+      return o->AddComponent<Claimed_Controller3>();
+    default:
+      return o->AddComponent<Claimed_Controller4>();
+  }
+}
+}  // namespace
+
+Button* CooldownRewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place,
+                             int timer, float hours) {
+  Button* b = RewardButton(e, parent, name, kind, place);
+  GameObject* o = b->gameObject();
+  CooldownTimer* rest = AddCooldownTimer(o, timer);
+  rest->ID = timer;
+  rest->TotalTimeInHours = hours;
+  rest->UiButton = b;
+  rest->timerText = ui::Label(e, o, name + "Countdown", "", At(0.5f, 0, 0, -30, place.size.x * 1.5f, 56), 44);
+  auto* look = o->AddComponent<CooldownLook>();
+  look->button = b;
+  look->countdown = rest->timerText->gameObject();
+  // Resting from the start when it rested before: its first tick is a second away.
+  if (e.prefs().GetInt(keys::TimeStartOf(timer)) == 1) b->SetEnabled(false);
+  Ref<CooldownTimer> r = rest;
+  Ref<Button> self = b;
+  o->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoSuccess.push_back([r, self] {
+    if (r) r->StartTime();
+    if (self) self->SetEnabled(false);
+  });
+  return b;
+}
+
 void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
   // The pop-up lies over the whole screen, on a canvas of its own.
   GameObject* canvas = ui::Canvas(e, "CoinOfferCanvas", 40);
@@ -367,7 +418,7 @@ void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
     ui::Picture(e, panel, "CoinOfferCoin" + std::to_string(i), "Icon_Coin",
                 At(0.5f, 0.5f, -300.0f + 90.0f * static_cast<float>(i), 120.0f - 20.0f * static_cast<float>(i % 2), 150, 150));
   ui::Label(e, panel, "CoinOfferAmount", "+50", At(0.5f, 0.5f, -150, -80, 260, 110), 90, Color::Hex(0xffe066));
-  RewardButton(e, panel, "CoinOfferWatch", 0, At(0.5f, 0.5f, 200, 20, 260, 260));
+  CooldownRewardButton(e, panel, "CoinOfferWatch", 0, At(0.5f, 0.5f, 200, 20, 260, 260), 2, kFreeCoinsRestHours);
   Ref<Coin_Update> w = wallet;
   ui::PictureButton(e, panel, "CoinOfferClose", "Icon_Close", At(1, 1, -10, -10, 160, 160), [w] {
     if (w) w->OnClickPopUpDisable();

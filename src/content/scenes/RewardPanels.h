@@ -80,6 +80,15 @@ RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas);
 class Button;
 Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place);
 
+// A reward button that rests after paying: for `hours` of wall-clock time
+// (counted on while the game is closed) it is switched off and dimmed with its
+// countdown under it, so adverts are not watched back to back. `timer` picks
+// the cooldown timer, 2, 3 or 4; every button has its own.
+Button* CooldownRewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place,
+                             int timer, float hours);
+// How long a free-coins advert button rests.
+inline constexpr float kFreeCoinsRestHours = 0.25f;
+
 // The get-coins pop-up beside a wallet label: a button next to the label
 // opens it, and it offers fifty coins for an advert.
 class Coin_Update;
