@@ -312,12 +312,17 @@ std::vector<GameObject*> AddHazards(Engine& e, GameObject* parent, const LevelDa
 void StoneSwitch::Update() {
   if (!spawner || !spawner->Point) return;
   const float px = spawner->Point->position().x;
+  // Any of the three cars near the spawn point: one walk over the scene for all three tags.
   bool near = false;
-  for (const char* tag : {"Car", "Car1", "Car2"})
-    for (GameObject* car : engine().FindAllWithTag(tag)) {
-      const float x = car->position().x;
-      if (x > px - before && x < px + after) near = true;
-    }
+  engine().VisitObjects(
+      [&](GameObject& o) {
+        if (o.tag == "Car" || o.tag == "Car1" || o.tag == "Car2") {
+          const float x = o.position().x;
+          if (x > px - before && x < px + after) near = true;
+        }
+        return false;
+      },
+      false);
   spawner->IsStone = near;
 }
 

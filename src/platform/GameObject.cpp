@@ -92,10 +92,25 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 // 2D transform: scale, then rotate about z, then translate, through the parents.
+namespace {
+// cos and sin of a, without the library call for an unturned object (most
+// of them): exactly what the call gives there, sin(-0) being -0.
+void CosSin(float a, float& c, float& sn) {
+  if (a == 0) {
+    c = 1;
+    sn = a;
+    return;
+  }
+  c = std::cos(a);
+  sn = std::sin(a);
+}
+}  // namespace
+
 Vec3 GameObject::TransformPoint(Vec3 local) const {
   Vec3 s = localScale;
   float a = localEulerAngles.z * kDeg2Rad;
-  float c = std::cos(a), sn = std::sin(a);
+  float c, sn;
+  CosSin(a, c, sn);
   Vec3 p{local.x * s.x, local.y * s.y, local.z * s.z};
   Vec3 mine{localPosition.x + p.x * c - p.y * sn, localPosition.y + p.x * sn + p.y * c, localPosition.z + p.z};
   return parent_ ? parent_->TransformPoint(mine) : mine;
@@ -105,7 +120,8 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
   Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
   Vec3 d = inParent - localPosition;
   float a = -localEulerAngles.z * kDeg2Rad;
-  float c = std::cos(a), sn = std::sin(a);
+  float c, sn;
+  CosSin(a, c, sn);
   Vec3 r{d.x * c - d.y * sn, d.x * sn + d.y * c, d.z};
   auto div = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
   return {div(r.x, localScale.x), div(r.y, localScale.y), div(r.z, localScale.z)};

@@ -13,10 +13,14 @@ TEST(ObjectLookup, AnswersAsFindDoesThroughHierarchyChanges) {
   e.RegisterScene("A", [](Engine& en) { en.CreateObject("Pedal"); });
   e.LoadSceneNow("A");
   ObjectLookup lookup;
+  // Several names at once, as a driver asks: after a change one walk answers
+  // them all, each with the first object of its name, or none.
   auto same = [&](const char* step) {
     SCOPED_TRACE(step);
-    EXPECT_EQ(lookup.Find(e, "Pedal"), e.Find("Pedal"));
-    EXPECT_EQ(lookup.Find(e, "Pedal"), e.Find("Pedal"));  // the remembered answer
+    for (const char* name : {"Pedal", "Panel", "Missing"}) {
+      EXPECT_EQ(lookup.Find(e, name), e.Find(name)) << name;
+      EXPECT_EQ(lookup.Find(e, name), e.Find(name)) << name << ", the remembered answer";
+    }
   };
   same("first look");
   GameObject* pedal = e.Find("Pedal");
