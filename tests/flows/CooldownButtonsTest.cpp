@@ -37,11 +37,12 @@ struct Offer {
   const char* watch;
   int coins;
   int timer;
+  const char* walletLabel;
 };
 constexpr Offer kOffers[] = {
-    {"MiniGames", "CoinOfferButton", "CoinOfferWatch", 50, 2},
-    {"Car_Selection", "Price5", "NotenoughWatch", 50, 3},
-    {"Car_Selection", nullptr, "UnlockCoinsWatch", 100, 4},
+    {"MiniGames", "CoinOfferButton", "CoinOfferWatch", 50, 2, "CoinText"},
+    {"Car_Selection", "Price5", "NotenoughWatch", 50, 3, "WalletCoins"},
+    {"Car_Selection", nullptr, "UnlockCoinsWatch", 100, 4, "WalletCoins"},
 };
 
 TEST_F(CooldownButtons, FreeCoinsButtonRestsForItsTimeThenComesBack) {
@@ -69,6 +70,7 @@ TEST_F(CooldownButtons, FreeCoinsButtonRestsForItsTimeThenComesBack) {
     ASSERT_TRUE(h.Tap(o.watch));
     h.Frames(3);
     EXPECT_EQ(h.StoredInt(keys::Coins), o.coins);
+    EXPECT_EQ(h.Label(o.walletLabel), std::to_string(o.coins)) << "the wallet shows them";
     EXPECT_EQ(h.StoredInt(keys::TimeStartOf(o.timer)), 1);
 
     // The screen again, five minutes later: resting from its first frame.

@@ -7,6 +7,7 @@
 #include "game/app/Sound_Effect.h"
 #include "game/garage/Car_Selection.h"
 #include "game/garage/randomCarEnableBtn.h"
+#include "game/save/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
@@ -50,6 +51,8 @@ GarageUi BuildGarageTop(Engine& e, GameObject* canvas, Car_Selection* garage) {
   NotInTheWay(ui::Picture(e, wallet->gameObject(), "WalletCoin", "Icon_Coin", At(0, 0.5f, 70, 0, 110, 110)));
   garage->coinprice = ui::Label(e, wallet->gameObject(), "WalletCoins", "0", At(0.5f, 0.5f, 50, 0, 260, 100), 64,
                                 Color::Hex(0xffe066));
+  // Coins from the coin tip's advert refresh the label through the wallet display.
+  garage->coinprice->gameObject()->AddComponent<Coin_Update>()->Coin_Text = garage->coinprice;
 
   // A little sparkle that hops between three places by the wallet.
   GameObject* sparkles = ui::Group(e, canvas, "Sparkles", At(1, 1, -250, -110, 400, 140));
