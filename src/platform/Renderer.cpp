@@ -1,7 +1,9 @@
 // Window, layout mapping, textures and shapes on SDL's renderer.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 #include "platform/RendererInternal.h"
 
@@ -569,7 +571,8 @@ void Renderer::SleepUntilNextFrame(double targetFps, double wakeWithin) {
   if (wakeWithin >= 0 && wakeWithin < 1) {  // NaN and infinity: no wait to wake for
     const Uint64 due = now + static_cast<Uint64>(wakeWithin * static_cast<double>(freq));
     if (due < next + period) {
-      if (now < due) SDL_Delay(static_cast<Uint32>(((due - now) * 1000 + freq - 1) / freq));
+      // To the microsecond: a millisecond rounded up on every 22 ms step adds up.
+      if (now < due) std::this_thread::sleep_for(std::chrono::microseconds((due - now) * 1000000 / freq));
       next = due + period;
       return;
     }

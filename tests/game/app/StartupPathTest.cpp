@@ -233,6 +233,25 @@ TEST(SplashLogo, PartsEndWhereTheAnimationSendsThemAndTheEyeBobsTwice) {
   EXPECT_EQ(h.Find("Open-Eye")->GetComponents<DownArrowEffect>().size(), 2u) << "the face step runs twice";
 }
 
+// Untouched, the splash stays until the logo's last motion is over: the name
+// has grown in fully (its second run too), and only its pulse is left.
+TEST(SplashLogo, HandsOverOnlyOnceTheNameHasGrownIn) {
+  GameHarness h;
+  h.Load("Splash");
+  float tots = -1, zippy = -1;
+  ASSERT_TRUE(h.RunUntil(
+      [&] {
+        if (h.engine().ActiveSceneName() != "Splash") return true;
+        if (GameObject* t = h.Find("Tots")) tots = t->localScale.y;
+        if (GameObject* z = h.Find("zippy")) zippy = z->localScale.y;
+        return false;
+      },
+      8));
+  EXPECT_EQ(h.engine().ActiveSceneName(), "Loading");
+  EXPECT_FLOAT_EQ(tots, 1.0f) << "on the splash's last frame";
+  EXPECT_FLOAT_EQ(zippy, 1.0f);
+}
+
 TEST(LoadingCar, RoadCarTitleAndThenTheLoader) {
   GameHarness h;
   h.Load("Loading");
