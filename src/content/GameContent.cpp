@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -79,7 +80,8 @@ namespace {
 // The needle's picture points up; the gauge reads from the start of its dial
 // (120 degrees anticlockwise), so the needle is turned to rest there.
 Picture Turned(const Picture& p, float degrees) {
-  Picture out{p.width, p.height, std::vector<std::uint32_t>(p.pixels.size(), 0)};
+  Picture out = p;
+  std::fill(out.pixels.begin(), out.pixels.end(), 0u);
   float a = degrees * kDeg2Rad, c = std::cos(a), s = std::sin(a);
   float cx = static_cast<float>(p.width) / 2, cy = static_cast<float>(p.height) / 2;
   for (int y = 0; y < p.height; ++y)
@@ -94,50 +96,57 @@ Picture Turned(const Picture& p, float degrees) {
 }
 }  // namespace
 
-Picture GamePicture(const std::string& name) {
-  if (name == "Gauge_Needle") return Turned(DrawArt(name), 120);
-  return DrawArt(name);
+Picture GamePicture(const std::string& name, float scale) {
+  if (name == "Gauge_Needle") return Turned(DrawArt(name, scale), 120);
+  return DrawArt(name, scale);
 }
 
 namespace {
-// Pictures drawn on first use: sizes are kept; a picture drawn only to learn
-// its size waits here until the renderer takes it.
+// Pictures drawn on first use: sizes (logical, whatever the scale) are kept;
+// a picture drawn only to learn its size is drawn at the scale the renderer
+// last asked for and waits here until the renderer takes it.
 class PictureCache {
  public:
   Vec2 Size(const std::string& name) {
     if (auto it = sizes_.find(name); it != sizes_.end()) return it->second;
-    Picture p = GamePicture(name);
+    Picture p = GamePicture(name, scale_);
     const Vec2 size = Remember(name, p);
-    waiting_.emplace(name, std::move(p));
+    waiting_.emplace(name, Waiting{std::move(p), scale_});
     return size;
   }
-  Picture Take(const std::string& name) {
+  Picture Take(const std::string& name, float scale) {
+    scale_ = scale;
     if (auto it = waiting_.find(name); it != waiting_.end()) {
-      Picture p = std::move(it->second);
+      Waiting w = std::move(it->second);
       waiting_.erase(it);
-      return p;
+      if (w.scale == scale) return std::move(w.picture);
     }
-    Picture p = GamePicture(name);
+    Picture p = GamePicture(name, scale);
     Remember(name, p);
     return p;
   }
 
  private:
+  struct Waiting {
+    Picture picture;
+    float scale = 1;
+  };
   Vec2 Remember(const std::string& name, const Picture& p) {
-    const Vec2 size{static_cast<float>(p.width), static_cast<float>(p.height)};
+    const Vec2 size{static_cast<float>(p.LogicalWidth()), static_cast<float>(p.LogicalHeight())};
     sizes_[name] = size;
     return size;
   }
+  float scale_ = 1;
   std::unordered_map<std::string, Vec2> sizes_;
-  std::unordered_map<std::string, Picture> waiting_;
+  std::unordered_map<std::string, Waiting> waiting_;
 };
 }  // namespace
 
-std::function<Picture(const std::string&)> RegisterGame(Engine& engine) {
+ScaledPictureSource RegisterGame(Engine& engine) {
   auto cache = std::make_shared<PictureCache>();
   engine.pictureSize = [cache](const std::string& name) { return cache->Size(name); };
   RegisterScenes(engine);
-  return [cache](const std::string& name) { return cache->Take(name); };
+  return [cache](const std::string& name, float scale) { return cache->Take(name, scale); };
 }
 
 }  // namespace bb

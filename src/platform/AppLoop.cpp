@@ -31,7 +31,7 @@ namespace bb {
 
 namespace {
 
-using PictureSource = std::function<Picture(const std::string&)>;
+using PictureSource = ScaledPictureSource;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
 // An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
@@ -365,10 +365,16 @@ GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos) {
   return ColliderObjectAt(engine, world.xy());
 }
 
-int RunGame(Engine& engine, const RunOptions& options, std::function<Picture(const std::string&)> pictureSource) {
+int RunGame(Engine& engine, const RunOptions& options, ScaledPictureSource pictureSource) {
   engine.worldHitTest = [&engine](Vec2 layoutPos) { return WorldObjectAt(engine, layoutPos); };
   return options.headless ? RunHeadless(engine, options, pictureSource)
                           : RunWindowed(engine, options, pictureSource);
+}
+
+int RunGame(Engine& engine, const RunOptions& options, std::function<Picture(const std::string&)> pictureSource) {
+  return RunGame(engine, options, [source = std::move(pictureSource)](const std::string& name, float) {
+    return source ? source(name) : Picture{};
+  });
 }
 
 }  // namespace bb

@@ -22,7 +22,10 @@ struct RunOptions {
 };
 
 // Runs frames until the time is up or the game quits; 0 on a normal end,
-// 1 when a window was asked for and no display is available.
+// 1 when a window was asked for and no display is available. Pictures are
+// asked for at the window's scale.
+int RunGame(Engine& engine, const RunOptions& options, ScaledPictureSource pictureSource);
+// The same with pictures of one size whatever the window.
 int RunGame(Engine& engine, const RunOptions& options, std::function<Picture(const std::string&)> pictureSource);
 
 // The object whose collider lies under a layout point, on the world plane

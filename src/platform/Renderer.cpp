@@ -25,6 +25,10 @@ bool ValidPicture(const Picture& p) {
   return !p.Empty() && p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
 
+Vec2 LogicalSize(const Picture& p) {
+  return {static_cast<float>(p.LogicalWidth()), static_cast<float>(p.LogicalHeight())};
+}
+
 std::size_t PictureBytes(const Picture& p) {
   return static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height) * 4;
 }
@@ -306,12 +310,14 @@ int Renderer::AddTexture(const Picture& picture) {
     std::fprintf(stderr, "[render] bad picture %dx%d with %zu pixels: using a clear one\n", picture.width,
                  picture.height, picture.pixels.size());
   const bool opaque = t && Opaque(picture);
+  const Vec2 logical = t ? LogicalSize(picture) : Vec2{1, 1};
   if (t)
     impl_->textureBytes += PictureBytes(picture);
   else if ((t = MakeTexture(impl_->renderer, Picture{1, 1, {0u}})))
     impl_->textureBytes += 4;
   impl_->textures.push_back(t);
   impl_->opaque.push_back(opaque);
+  impl_->logicalSize.push_back(logical);
   impl_->textureBlend.push_back(SDL_BLENDMODE_BLEND);
   ++impl_->textureGeneration;
   return static_cast<int>(impl_->textures.size() - 1);
@@ -331,6 +337,7 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
   if (w == picture.width && h == picture.height) {
     SDL_UpdateTexture(old, nullptr, picture.pixels.data(), picture.width * 4);
     impl_->opaque[index] = Opaque(picture);
+    impl_->logicalSize[index] = LogicalSize(picture);
     ++impl_->textureGeneration;
     return;
   }
@@ -340,16 +347,14 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
     impl_->textureBytes -= std::min(impl_->textureBytes, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     impl_->textures[index] = fresh;
     impl_->opaque[index] = Opaque(picture);
+    impl_->logicalSize[index] = LogicalSize(picture);
     impl_->textureBlend[index] = SDL_BLENDMODE_BLEND;
     ++impl_->textureGeneration;
   }
 }
 
 Vec2 Renderer::TextureSize(int id) const {
-  SDL_Texture* t = impl_->Texture(id);
-  int w = 0, h = 0;
-  if (t) SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  return impl_->Texture(id) ? impl_->logicalSize[static_cast<std::size_t>(id)] : Vec2{};
 }
 
 int Renderer::TextureCount() const { return static_cast<int>(impl_->textures.size()); }

@@ -77,6 +77,8 @@ class Renderer {
   // Textures. Ids are small integers; -1 means "no texture" (plain colour).
   int AddTexture(const Picture& picture);
   void UpdateTexture(int id, const Picture& picture);
+  // The picture's logical size (what layout and hit tests use), whatever
+  // size in pixels it was drawn at.
   Vec2 TextureSize(int id) const;
   int TextureCount() const;
   // True if every pixel of the texture is opaque (drawn without blending

@@ -46,6 +46,7 @@ struct Renderer::Impl {
   // spares the rasteriser a read of every pixel underneath.
   std::vector<bool> opaque;
   std::vector<SDL_BlendMode> textureBlend;
+  std::vector<Vec2> logicalSize;  // per texture: the size its picture stands for
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;  // plain-colour shapes
   std::uint64_t textureGeneration = 0;
   std::vector<SDL_Vertex> scratch;

@@ -129,25 +129,74 @@ bool Near(Color a, Color b) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(Renderer& renderer, PictureSource pictureSource)
-    : renderer_(renderer), pictureSource_(std::move(pictureSource)) {}
+SceneRenderer::SceneRenderer(Renderer& renderer, PictureSource pictureSource) : renderer_(renderer) {
+  if (pictureSource)
+    pictureSource_ = [source = std::move(pictureSource)](const std::string& name, float) { return source(name); };
+}
 
-int SceneRenderer::TextureFor(const std::string& picture) {
-  if (auto it = textures_.find(picture); it != textures_.end()) return it->second;
+SceneRenderer::SceneRenderer(Renderer& renderer, ScaledPictureSource pictureSource)
+    : renderer_(renderer), pictureSource_(std::move(pictureSource)), scaledSource_(true) {}
+
+float SceneRenderer::TextureScaleFor(float layoutScale) {
+  if (!std::isfinite(layoutScale)) return 1;
+  return std::clamp(std::ceil(layoutScale * 16 - 1e-3f) / 16, 0.25f, 1.0f);
+}
+
+Picture SceneRenderer::FromSource(const std::string& picture, float scale) {
   Picture p;
   try {
-    if (pictureSource_) p = pictureSource_(picture);
+    if (pictureSource_) p = pictureSource_(picture, scale);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "[render] drawing picture \"%s\" failed: %s\n", picture.c_str(), e.what());
     p = Picture{};
   }
+  if (p.pixels.size() != static_cast<std::size_t>(std::max(p.width, 0)) * static_cast<std::size_t>(std::max(p.height, 0)))
+    p = Picture{};
+  return p;
+}
+
+int SceneRenderer::TextureFor(const std::string& picture) {
+  auto it = textures_.find(picture);
+  if (it != textures_.end() && (it->second.id < 0 || it->second.window == textureScale_)) return it->second.id;
+  const Picture p = FromSource(picture, textureScale_);
+  if (it != textures_.end()) {  // drawn for another window size: the same texture, drawn again
+    if (!p.Empty()) renderer_.UpdateTexture(it->second.id, p);
+    it->second.window = it->second.scale = textureScale_;
+    return it->second.id;
+  }
   int id = -1;
-  if (p.Empty() || p.pixels.size() != static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height))
+  if (p.Empty())
     std::fprintf(stderr, "[render] no picture named \"%s\": not drawn\n", picture.c_str());
   else
     id = renderer_.AddTexture(p);
-  textures_.emplace(picture, id);
+  Loaded& loaded = textures_.emplace(picture, Loaded{id, textureScale_, textureScale_}).first->second;
+  if (id >= 0) {
+    if (loadedById_.size() <= static_cast<std::size_t>(id)) loadedById_.resize(static_cast<std::size_t>(id) + 1);
+    loadedById_[static_cast<std::size_t>(id)] = &loaded;
+  }
   return id;
+}
+
+void SceneRenderer::SharpenMagnified() {
+  for (const Command& c : commands_) {
+    if (c.texture < 0 || static_cast<std::size_t>(c.texture) >= loadedById_.size()) continue;
+    if (c.kind != Command::Quad && c.kind != Command::Filled) continue;  // pieces (tiles, slices) keep their scale
+    Loaded* loaded = loadedById_[static_cast<std::size_t>(c.texture)];
+    if (!loaded || loaded->scale >= 1) continue;
+    const Vec2 own = renderer_.TextureSize(c.texture);
+    if (!(own.x > 0) || !(own.y > 0)) continue;
+    const float shown = std::max(std::fabs(c.size.x) / own.x, std::fabs(c.size.y) / own.y) * frame_.scale;
+    if (!(shown > loaded->scale * 1.02f)) continue;
+    // With room to grow a little (a pulse), never past the size it is made for.
+    const float scale = std::min(1.0f, std::ceil(shown * 1.1f * 16) / 16);
+    for (const auto& [name, entry] : textures_)
+      if (&entry == loaded) {
+        const Picture p = FromSource(name, scale);
+        if (!p.Empty()) renderer_.UpdateTexture(c.texture, p);
+        break;
+      }
+    loaded->scale = scale;
+  }
 }
 
 int SceneRenderer::DotTexture() {
@@ -260,11 +309,13 @@ void SceneRenderer::Build(Engine& engine) {
   frame_.valid = true;
   frame_.window = renderer_.WindowSize();
   frame_.scale = renderer_.LayoutScale();
+  if (scaledSource_) textureScale_ = TextureScaleFor(frame_.scale);
   Camera* camera = MainCamera(engine);
   frame_.clear = camera ? camera->background : kNoCameraBackground;
   if (camera) DrawWorld(engine, *camera);
   const UiMapping screen{{0, kLayoutHeight}, {1, 0}, {0, -1}, 1, 0};  // canvas units are layout pixels, y up
   for (Canvas* canvas : ScreenCanvases(engine)) DrawCanvas(*canvas, screen);
+  if (scaledSource_) SharpenMagnified();
   frame_.textureGeneration = renderer_.TextureGeneration();  // after the pictures first drawn in this frame
 }
 

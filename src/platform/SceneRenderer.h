@@ -43,7 +43,18 @@ class SceneRenderer {
  public:
   using PictureSource = std::function<Picture(const std::string&)>;
 
+  // Pictures drawn at one size whatever the window.
   SceneRenderer(Renderer& renderer, PictureSource pictureSource);
+  // Pictures drawn at the window's scale (TextureScaleFor), and drawn again
+  // when the window's size asks for another; a picture shown larger than its
+  // own size is drawn larger (up to that size), so it is not magnified blurred.
+  SceneRenderer(Renderer& renderer, ScaledPictureSource pictureSource);
+
+  // The scale pictures are drawn at for a window of `layoutScale` window
+  // pixels per layout pixel: rounded up to a sixteenth (never smaller than
+  // shown, and a window dragged a little wider keeps its pictures), at least
+  // a quarter, at most 1 (the size the pictures are made for).
+  static float TextureScaleFor(float layoutScale);
 
   // Draws one frame; does not present (call Renderer::EndFrame after, so a
   // screenshot can still be read in between).
@@ -151,10 +162,21 @@ class SceneRenderer {
   // of the picture, edges stretched along one axis, the centre along both.
   void DrawSliced(int texture, Vec2 center, Vec2 size, float rotation, Color color, Vec2 border, Vec2 uvBorder);
   int DotTexture();
+  // Draws again, larger, the pictures this frame shows larger than they are drawn.
+  void SharpenMagnified();
+  Picture FromSource(const std::string& picture, float scale);
 
   Renderer& renderer_;
-  PictureSource pictureSource_;
-  std::unordered_map<std::string, int> textures_;
+  ScaledPictureSource pictureSource_;
+  bool scaledSource_ = false;
+  float textureScale_ = 1;  // what the pictures are drawn at for the current window
+  struct Loaded {
+    int id = -1;
+    float window = 1;  // the window's texture scale it was drawn for
+    float scale = 1;   // the scale it is drawn at: the window's, or more where shown larger
+  };
+  std::unordered_map<std::string, Loaded> textures_;
+  std::vector<Loaded*> loadedById_;  // by texture id; null for textures not drawn from the source
   int dotTexture_ = -2;  // -2: not made yet
   std::vector<Vertex> scratch_;
 

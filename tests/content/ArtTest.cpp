@@ -46,6 +46,36 @@ TEST(Art, EveryNameDrawsAVisiblePicture) {
   }
 }
 
+// Drawn for a smaller window, a picture has fewer pixels but keeps its size
+// for layout, and one opaque to the edge stays opaque (it is drawn without blending).
+TEST(Art, EveryPictureDrawnSmallerKeepsItsSizeAndStaysOpaqueWhereItWas) {
+  auto opaque = [](const Picture& p) {
+    for (const std::uint32_t px : p.pixels)
+      if ((px >> 24) != 0xFF) return false;
+    return true;
+  };
+  int opaqueOnes = 0;
+  for (const auto& name : ArtNames()) {
+    SCOPED_TRACE(name);
+    const Picture full = DrawArt(name);
+    const Picture small = DrawArt(name, 0.6875f);
+    EXPECT_EQ(small.LogicalWidth(), full.width);
+    EXPECT_EQ(small.LogicalHeight(), full.height);
+    EXPECT_LE(small.width, full.width);
+    EXPECT_LE(small.height, full.height);
+    ASSERT_EQ(small.pixels.size(), static_cast<std::size_t>(small.width) * static_cast<std::size_t>(small.height));
+    if (opaque(full)) {
+      ++opaqueOnes;
+      EXPECT_TRUE(opaque(small));
+    }
+  }
+  EXPECT_GT(opaqueOnes, 0);
+  // Drawn at the size it is made for, a picture has no separate logical size.
+  const Picture coin = DrawArt("Coin", 1);
+  EXPECT_EQ(coin.logicalWidth, 0);
+  EXPECT_EQ(DrawArt("Coin", 0.5f).width, (coin.width + 1) / 2);
+}
+
 TEST(Art, EveryCarAndWheelTheCatalogueNamesIsDrawn) {
   const auto names = ArtNames();
   const std::set<std::string> known(names.begin(), names.end());

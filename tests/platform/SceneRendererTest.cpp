@@ -662,5 +662,72 @@ TEST_F(SceneFixture, GradientsWithoutAPictureShadeDownAndHideWhatLiesBelow) {
   }
 }
 
+TEST(SceneRendererScale, PicturesAreDrawnAtTheWindowsScaleRoundedUp) {
+  struct Case {
+    float layoutScale, expected;
+  };
+  const Case cases[] = {
+      {1280.0f / 1920, 0.6875f}, {1.0f, 1.0f},   {0.5f, 0.5f},  {0.5f + 1e-6f, 0.5f},
+      {2.0f, 1.0f},              {0.1f, 0.25f}, {NAN, 1.0f},   {640.0f / 1920, 0.375f},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SceneRenderer::TextureScaleFor(c.layoutScale), c.expected) << c.layoutScale;
+}
+
+// A window's pictures are drawn at its scale and drawn again, into the same
+// texture, when its size changes; layout still sees the picture's own size.
+// One shown larger than its own size is drawn at that size, not magnified.
+TEST_F(SceneFixture, PicturesFollowTheWindowsScaleAndKeepTheirSizeInLayout) {
+  if (!Renderer::DisplayAvailable()) GTEST_SKIP() << "no video driver";
+  RendererOptions o;
+  o.width = 640;
+  o.height = 360;
+  scene.reset();
+  renderer = Renderer::Create(o);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<float> asked;  // for "red96"
+  scene = std::make_unique<SceneRenderer>(*renderer, ScaledPictureSource([&](const std::string& name, float scale) {
+    const int own = name == "red96" ? 96 : 24;
+    if (own == 96) asked.push_back(scale);
+    const int side = static_cast<int>(std::lround(static_cast<float>(own) * scale));
+    Picture p = Solid(own == 96 ? kRed : kBlue, side, side);
+    p.logicalWidth = p.logicalHeight = own;
+    return p;
+  }));
+  GameObject* canvas = AddCanvas();
+  Image* image = AddImage(canvas, {960, 540}, {192, 96}, Color::White());
+  image->sprite = "red96";
+  image->preserveAspect = true;  // 96 x 96 from the picture's own proportions: its own size
+  Image* magnified = AddImage(canvas, {300, 300}, {240, 240}, Color::White());
+  magnified->sprite = "blue24";  // 80 window pixels: more than its 24 at any scale
+  renderer->PollEvents();
+  Draw();
+  EXPECT_EQ(asked, std::vector<float>{0.375f});
+  const int id = scene->TextureFor("red96");
+  EXPECT_EQ(renderer->TextureSize(id), Vec2(96, 96));
+  EXPECT_EQ(renderer->TextureSize(scene->TextureFor("blue24")), Vec2(24, 24));
+  EXPECT_EQ(renderer->TextureBytes(), (36u * 36u + 24u * 24u) * 4u);
+  EXPECT_TRUE(Near(AtLayout({300, 300}), kBlue));
+  EXPECT_TRUE(Near(AtLayout({995, 540}), kRed));
+  EXPECT_TRUE(Near(AtLayout({1025, 540}), kSky));
+  renderer->EndFrame();
+
+  renderer->SetFullscreen(true);
+  renderer->PollEvents();
+  if (renderer->WindowSize() == Vec2(640, 360)) GTEST_SKIP() << "this video driver keeps the window's size";
+  const float scale = SceneRenderer::TextureScaleFor(renderer->LayoutScale());
+  Draw();
+  EXPECT_EQ(asked, (std::vector<float>{0.375f, scale}));
+  EXPECT_EQ(scene->TextureFor("red96"), id);
+  EXPECT_EQ(renderer->TextureSize(id), Vec2(96, 96));
+  const auto side = static_cast<std::size_t>(std::lround(96 * scale));
+  EXPECT_EQ(renderer->TextureBytes(), (side * side + 24u * 24u) * 4);
+  EXPECT_TRUE(Near(AtLayout({995, 540}), kRed));
+  EXPECT_TRUE(Near(AtLayout({1025, 540}), kSky));
+  renderer->EndFrame();
+  Draw();  // the same size again: nothing drawn anew
+  EXPECT_EQ(asked.size(), 2u);
+  renderer->EndFrame();
+}
+
 }  // namespace
 }  // namespace bb

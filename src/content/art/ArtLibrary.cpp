@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "content/art/ArtModules.h"
+#include "content/art/Canvas.h"
 
 namespace bb {
 namespace {
@@ -43,13 +44,14 @@ const Registry& TheRegistry() {
 
 }  // namespace
 
-Picture DrawArt(std::string_view name) {
+Picture DrawArt(std::string_view name, float scale) {
   const Registry& r = TheRegistry();
   const auto it = r.byName.find(std::string(name));
   if (it == r.byName.end()) {
     std::fprintf(stderr, "[art] no picture named '%.*s'\n", static_cast<int>(name.size()), name.data());
     return {};
   }
+  const art::ArtScale drawnAt(scale);
   return r.list[it->second].draw();
 }
 

@@ -11,8 +11,9 @@
 
 namespace bb {
 
-// Draws the named picture; an unknown name gives an empty Picture (and one log line).
-Picture DrawArt(std::string_view name);
+// Draws the named picture at `scale` times its size (its logical size stays
+// its size); an unknown name gives an empty Picture (and one log line).
+Picture DrawArt(std::string_view name, float scale = 1);
 // Every name DrawArt knows, each once.
 std::vector<std::string> ArtNames();
 

@@ -2,6 +2,7 @@
 
 #include <cairo/cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bb::art {
@@ -26,12 +27,29 @@ namespace {
 
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
 
+thread_local float artScale = 1;
+
+int Scaled(int size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * artScale))); }
+
 }  // namespace
 
+ArtScale::ArtScale(float scale) : previous_(artScale) {
+  artScale = std::isfinite(scale) && scale > 0 ? scale : 1.0f;
+}
+ArtScale::~ArtScale() { artScale = previous_; }
+
 Canvas::Canvas(int width, int height)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), impl_(std::make_unique<Impl>()) {
-  impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixelWidth_(Scaled(width_)),
+      pixelHeight_(Scaled(height_)),
+      impl_(std::make_unique<Impl>()) {
+  impl_->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth_, pixelHeight_);
   impl_->cr = cairo_create(impl_->surface);
+  // Each axis maps the canvas's own size onto whole pixels exactly, so a
+  // picture that fills its canvas stays opaque to the edge.
+  if (pixelWidth_ != width_ || pixelHeight_ != height_)
+    cairo_scale(impl_->cr, static_cast<double>(pixelWidth_) / width_, static_cast<double>(pixelHeight_) / height_);
   cairo_set_line_join(impl_->cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(impl_->cr, CAIRO_LINE_CAP_ROUND);
 }
@@ -240,15 +258,19 @@ void Canvas::Scale(float sx, float sy) { cairo_scale(impl_->cr, sx, sy); }
 Picture Canvas::Finish() {
   cairo_surface_flush(impl_->surface);
   Picture pic;
-  pic.width = width_;
-  pic.height = height_;
-  pic.pixels.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  pic.width = pixelWidth_;
+  pic.height = pixelHeight_;
+  if (pixelWidth_ != width_ || pixelHeight_ != height_) {
+    pic.logicalWidth = width_;
+    pic.logicalHeight = height_;
+  }
+  pic.pixels.resize(static_cast<std::size_t>(pixelWidth_) * static_cast<std::size_t>(pixelHeight_));
   const unsigned char* data = cairo_image_surface_get_data(impl_->surface);
   const int stride = cairo_image_surface_get_stride(impl_->surface);
   if (data == nullptr) return pic;
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < pixelHeight_; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < pixelWidth_; ++x) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
       std::uint32_t out = 0;
@@ -259,7 +281,7 @@ Picture Canvas::Finish() {
         auto un = [a](std::uint32_t v) { return std::min<std::uint32_t>(255, (v * 255 + a / 2) / a); };
         out = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
       }
-      pic.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = out;
+      pic.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelWidth_) + static_cast<std::size_t>(x)] = out;
     }
   }
   return pic;

@@ -23,6 +23,20 @@ struct Corner {
   float x, y, r;
 };
 
+// While one lives, the canvases made on this thread draw at `scale` times
+// their size in pixels (at least one a side); they are drawn on in their own
+// size all the same, and their pictures keep it as their logical size.
+class ArtScale {
+ public:
+  explicit ArtScale(float scale);
+  ~ArtScale();
+  ArtScale(const ArtScale&) = delete;
+  ArtScale& operator=(const ArtScale&) = delete;
+
+ private:
+  float previous_;
+};
+
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -81,6 +95,8 @@ class Canvas {
   float repeatX_ = 0;
   int width_;
   int height_;
+  int pixelWidth_;
+  int pixelHeight_;
   std::unique_ptr<Impl> impl_;
 };
 
