@@ -97,12 +97,12 @@ GaragePopups BuildGaragePopups(Engine& e, GameObject* canvas, Car_Selection* gar
 
   // Not enough coins: the empty wallet and the locked car.
   GameObject* poor = ui::PopupPanel(e, canvas, "Notenough", {900, 620});
-  NotInTheWay(ui::Picture(e, poor, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 90, 230, 230)));
-  NotInTheWay(ui::Picture(e, poor, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 90, 230, 230)));
-  out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {-250, -170});
+  NotInTheWay(ui::Picture(e, poor, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 105, 220, 220)));
+  NotInTheWay(ui::Picture(e, poor, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 105, 220, 220)));
+  out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {-250, -150});
   // Or fifty coins for an advert the child chooses (it rests a while after).
-  CooldownRewardButton(e, poor, "NotenoughWatch", 0, At(0.5f, 0.5f, 100, -160, 220, 220), 3, kFreeCoinsRestHours);
-  ui::Label(e, poor, "NotenoughWatchAmount", "+50", At(0.5f, 0.5f, 300, -160, 160, 80), 64, Color::Hex(0xffe066))
+  CooldownRewardButton(e, poor, "NotenoughWatch", 0, At(0.5f, 0.5f, 100, -140, 220, 220), 3, kFreeCoinsRestHours);
+  ui::Label(e, poor, "NotenoughWatchAmount", "+50", At(0.5f, 0.5f, 300, -140, 160, 80), 64, Color::Hex(0xffe066))
       ->raycastTarget = false;
   poor->SetActive(false);
   garage->Notenough = poor;
