@@ -218,6 +218,7 @@ class WindowedRun {
     // when it changes, which keeps a still screen nearly free.
     if (now - lastShown_ >= kRedrawAtLeastEvery) scene_.Invalidate();
     bool drew = false;
+    const int sceneBefore = engine_.ActiveSceneIndex();
     engine_.Frame(elapsed, [&] {
       const bool shot = ShotDue(engine_, options_, shotTaken_);
       if (shot || f12_) scene_.Invalidate();  // a skipped frame leaves nothing to read back
@@ -235,6 +236,7 @@ class WindowedRun {
       renderer_->EndFrame();
       lastShown_ = now;
     }
+    sceneChanged_ = engine_.ActiveSceneIndex() != sceneBefore;
 
     if (engine_.vibrations() > vibrations_) shake_.Kick();
     vibrations_ = engine_.vibrations();
@@ -251,8 +253,11 @@ class WindowedRun {
   }
 
   double TargetRate() const { return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60; }
-  // Wall seconds from now until the game's soonest real-time wait falls due.
-  double SecondsToRealWait() const {
+  // Wall seconds from now until the loop wakes before its next regular
+  // frame: at once when a new scene came in (its first frame follows without
+  // a frame's wait), or when the game's soonest real-time wait falls due.
+  double SecondsToWake() const {
+    if (sceneChanged_) return 0;
     constexpr double kMargin = 0.0002;  // so the woken frame's clock has surely reached it
     const double due = engine_.SecondsToNextRealWait();
     if (!std::isfinite(due)) return due;
@@ -314,7 +319,7 @@ class WindowedRun {
   SceneRenderer scene_;
   StatsRecorder stats_;
   Clock::time_point last_, lastShown_;
-  bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false;
+  bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;
   CameraShake shake_;
@@ -339,7 +344,7 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   return 0;
 #else
   WindowedRun run(engine, options, std::move(renderer), pictures);
-  while (run.Step()) run.renderer().SleepUntilNextFrame(run.TargetRate(), run.SecondsToRealWait());
+  while (run.Step()) run.renderer().SleepUntilNextFrame(run.TargetRate(), run.SecondsToWake());
   return 0;
 #endif
 }

@@ -143,10 +143,10 @@ class Renderer {
   // Input since the last call (always empty offscreen).
   std::vector<InputEvent> PollEvents();
 
-  // Sleeps so that frames start at most `targetFps` times a second. A wait
-  // of the game that falls due `wakeWithin` seconds from now, before the
-  // frame after the next, wakes it then instead (the next regular frame would
-  // not yet see it due), so a short real-time wait lasts what it says.
+  // Sleeps so that frames start at most `targetFps` times a second. A wake
+  // `wakeWithin` seconds from now, before the frame after the next, comes
+  // instead of the next regular frame (which would not yet see a wait of the
+  // game due then), so a short real-time wait lasts what it says; 0 wakes at once.
   void SleepUntilNextFrame(double targetFps, double wakeWithin = std::numeric_limits<double>::infinity());
 
   struct Impl;
