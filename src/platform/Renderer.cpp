@@ -21,6 +21,32 @@ bool Opaque(const Picture& p) {
   return true;
 }
 
+TextureCoverage Measure(const Picture& p) {
+  int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1, solidFrom = p.height;
+  bool solidSoFar = true;  // rows from the bottom up, while each is opaque all across
+  for (int y = p.height - 1; y >= 0; --y) {
+    bool solidRow = true;
+    for (int x = 0; x < p.width; ++x) {
+      const std::uint32_t a = p.At(x, y) >> 24;
+      if (a != 0) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      solidRow = solidRow && a == 0xFFu;
+    }
+    solidSoFar = solidSoFar && solidRow;
+    if (solidSoFar) solidFrom = y;
+  }
+  TextureCoverage c;
+  if (x1 < 0) {
+    c.visible = {0, 0, 0, 0};
+    return c;
+  }
+  const auto w = static_cast<float>(p.width), h = static_cast<float>(p.height);
+  c.visible = {std::max(0.0f, static_cast<float>(x0 - 1) / w), std::max(0.0f, static_cast<float>(y0 - 1) / h),
+               std::min(1.0f, static_cast<float>(x1 + 2) / w), std::min(1.0f, static_cast<float>(y1 + 2) / h)};
+  // Filtering mixes in the row above the first opaque one up to a texel below it.
+  c.opaqueFromV = solidFrom == 0 ? 0 : std::min(1.0f, static_cast<float>(solidFrom + 1) / h);
+  return c;
+}
+
 bool ValidPicture(const Picture& p) {
   return !p.Empty() && p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
@@ -205,6 +231,11 @@ void Renderer::Impl::Submit(int id) {
     return;
   }
   bool solid = id < 0 || opaque[static_cast<std::size_t>(id)];
+  if (!solid) {  // all of it within the opaque rows at the bottom of the picture
+    const float from = coverage[static_cast<std::size_t>(id)].opaqueFromV;
+    solid = from < 1 && !scratch.empty();
+    for (std::size_t i = 0; solid && i < scratch.size(); ++i) solid = scratch[i].tex_coord.y >= from;
+  }
   for (std::size_t i = 0; solid && i < scratch.size(); ++i) solid = scratch[i].color.a == 255;
   const SDL_BlendMode mode = solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (texture) {
@@ -318,6 +349,7 @@ int Renderer::AddTexture(const Picture& picture) {
   impl_->textures.push_back(t);
   impl_->opaque.push_back(opaque);
   impl_->logicalSize.push_back(logical);
+  impl_->coverage.push_back(t && ValidPicture(picture) ? Measure(picture) : TextureCoverage{{0, 0, 0, 0}, 1});
   impl_->textureBlend.push_back(SDL_BLENDMODE_BLEND);
   ++impl_->textureGeneration;
   return static_cast<int>(impl_->textures.size() - 1);
@@ -338,6 +370,7 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
     SDL_UpdateTexture(old, nullptr, picture.pixels.data(), picture.width * 4);
     impl_->opaque[index] = Opaque(picture);
     impl_->logicalSize[index] = LogicalSize(picture);
+    impl_->coverage[index] = Measure(picture);
     ++impl_->textureGeneration;
     return;
   }
@@ -348,6 +381,7 @@ void Renderer::UpdateTexture(int id, const Picture& picture) {
     impl_->textures[index] = fresh;
     impl_->opaque[index] = Opaque(picture);
     impl_->logicalSize[index] = LogicalSize(picture);
+    impl_->coverage[index] = Measure(picture);
     impl_->textureBlend[index] = SDL_BLENDMODE_BLEND;
     ++impl_->textureGeneration;
   }
@@ -361,6 +395,11 @@ int Renderer::TextureCount() const { return static_cast<int>(impl_->textures.siz
 
 bool Renderer::TextureOpaque(int id) const {
   return id >= 0 && static_cast<std::size_t>(id) < impl_->opaque.size() && impl_->opaque[static_cast<std::size_t>(id)];
+}
+
+TextureCoverage Renderer::Coverage(int id) const {
+  if (id < 0 || static_cast<std::size_t>(id) >= impl_->coverage.size()) return {{0, 0, 0, 0}, 1};
+  return impl_->coverage[static_cast<std::size_t>(id)];
 }
 
 std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGeneration; }

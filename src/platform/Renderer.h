@@ -47,6 +47,15 @@ struct Vertex {
   Vec2 uv;
 };
 
+// Where a texture's pixels show, in uv. `visible` holds every pixel that is
+// not fully clear, grown by a texel (filtering reads that far), so a quad cut
+// to it looks the same; the rows from `opaqueFromV` to the bottom edge are
+// opaque all across, short of a texel, so that part draws without blending.
+struct TextureCoverage {
+  UvRect visible;
+  float opaqueFromV = 1;
+};
+
 // Fill origins (FillMethod): horizontal 0 left, 1 right; vertical 0 bottom,
 // 1 top; Radial360 (clockwise) 0 bottom, 1 right, 2 top, 3 left.
 
@@ -84,6 +93,8 @@ class Renderer {
   // True if every pixel of the texture is opaque (drawn without blending
   // when its tint is opaque too).
   bool TextureOpaque(int id) const;
+  // Nothing shown for an unknown id.
+  TextureCoverage Coverage(int id) const;
   // Changes whenever any texture's pixels are set.
   std::uint64_t TextureGeneration() const;
   // Bytes held by the pictures' textures (four a pixel).

@@ -45,6 +45,7 @@ struct Renderer::Impl {
   // Opaque pictures with an opaque tint are drawn without blending, which
   // spares the rasteriser a read of every pixel underneath.
   std::vector<bool> opaque;
+  std::vector<TextureCoverage> coverage;
   std::vector<SDL_BlendMode> textureBlend;
   std::vector<Vec2> logicalSize;  // per texture: the size its picture stands for
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;  // plain-colour shapes

@@ -89,6 +89,38 @@ void WrapSpans(float tiling, float offset, std::vector<Span>& out) {
   }
 }
 
+// Keeps the parts of the spans whose texture coordinates lie within lo..hi
+// (the rest of the picture is clear), split where they reach `solidFrom`; a
+// piece wholly past it is marked solid. Pieces keep the order along the sprite.
+struct CutSpan {
+  Span span;
+  bool solid;
+};
+void CutSpans(const std::vector<Span>& spans, float lo, float hi, float solidFrom, std::vector<CutSpan>& out) {
+  out.clear();
+  for (const Span& sp : spans) {
+    if (sp.t1 == sp.t0) {  // one texel row stretched: kept whole if it shows
+      if (sp.t0 >= lo && sp.t0 <= hi) out.push_back({sp, sp.t0 >= solidFrom});
+      continue;
+    }
+    auto sAt = [&](float t) { return sp.s0 + (t - sp.t0) / (sp.t1 - sp.t0) * (sp.s1 - sp.s0); };
+    const float dir = sp.t1 > sp.t0 ? 1.0f : -1.0f;
+    // Cut points from t0 towards t1.
+    float cuts[4];
+    int n = 0;
+    const float a = dir > 0 ? std::max(sp.t0, lo) : std::min(sp.t0, hi);
+    const float b = dir > 0 ? std::min(sp.t1, hi) : std::max(sp.t1, lo);
+    if ((b - a) * dir <= 0) continue;
+    cuts[n++] = a;
+    if ((solidFrom - a) * dir > 0 && (b - solidFrom) * dir > 0) cuts[n++] = solidFrom;
+    cuts[n++] = b;
+    for (int i = 0; i + 1 < n; ++i) {
+      const float t0 = cuts[i], t1 = cuts[i + 1];
+      out.push_back({{sAt(t0), sAt(t1), t0, t1}, std::min(t0, t1) >= solidFrom});
+    }
+  }
+}
+
 // Differences below these do not show: an eighth of a window pixel, a
 // hundredth of a degree, half a step of an 8-bit colour channel.
 constexpr float kPixelTolerance = 0.125f;
@@ -507,14 +539,24 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
     NoteCover(center, size, rotation, sprite.color);
     return;
   }
-  std::vector<Span> across, down;
-  WrapSpans(sprite.tiling.x, sprite.uvOffset.x, across);
-  WrapSpans(sprite.tiling.y, sprite.uvOffset.y, down);
+  std::vector<Span> wrapped;
+  std::vector<CutSpan> across, down;
+  // Only the part of the picture that shows is drawn (a strip of scenery is
+  // mostly clear sky above it), and the rows opaque all across apart, unblended.
+  const TextureCoverage cover = renderer_.Coverage(texture);
+  WrapSpans(sprite.tiling.x, sprite.uvOffset.x, wrapped);
+  CutSpans(wrapped, cover.visible.u0, cover.visible.u1, 2, across);
+  WrapSpans(sprite.tiling.y, sprite.uvOffset.y, wrapped);
+  CutSpans(wrapped, cover.visible.v0, cover.visible.v1, cover.opaqueFromV, down);
+  if (across.empty() || down.empty()) return;
   // The software renderer snaps upright quads to whole pixels, which can open a
   // one-pixel seam between pieces: each piece reaches a window pixel into the next.
   const float seam = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
-  auto overlap = [](std::vector<Span>& spans, float grow) {
-    for (std::size_t i = 0; i + 1 < spans.size(); ++i) spans[i].s1 += spans[i].s1 > spans[i].s0 ? grow : -grow;
+  auto overlap = [](std::vector<CutSpan>& spans, float grow) {
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
+      Span& sp = spans[i].span;
+      sp.s1 += sp.s1 > sp.s0 ? grow : -grow;
+    }
   };
   overlap(across, seam / size.x);
   overlap(down, seam / size.y);
@@ -523,16 +565,22 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
     if (flip) u = 1 - u;
     return center + RotatedOnScreen({(u - 0.5f) * size.x, (v - 0.5f) * size.y}, c, s);
   };
-  scratch_.clear();
-  for (const Span& a : across)
-    for (const Span& b : down) {
-      const Vertex q[4] = {{at(a.s0, b.s0), sprite.color, {a.t0, b.t0}},
-                           {at(a.s1, b.s0), sprite.color, {a.t1, b.t0}},
-                           {at(a.s1, b.s1), sprite.color, {a.t1, b.t1}},
-                           {at(a.s0, b.s1), sprite.color, {a.t0, b.t1}}};
-      for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
-    }
-  AddTriangles(scratch_, texture);
+  // The see-through rows first, then the opaque ones (the renderer draws those without blending).
+  for (const bool solid : {false, true}) {
+    scratch_.clear();
+    for (const CutSpan& across1 : across)
+      for (const CutSpan& down1 : down) {
+        if (down1.solid != solid) continue;
+        const Span& a = across1.span;
+        const Span& b = down1.span;
+        const Vertex q[4] = {{at(a.s0, b.s0), sprite.color, {a.t0, b.t0}},
+                             {at(a.s1, b.s0), sprite.color, {a.t1, b.t0}},
+                             {at(a.s1, b.s1), sprite.color, {a.t1, b.t1}},
+                             {at(a.s0, b.s1), sprite.color, {a.t0, b.t1}}};
+        for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
+      }
+    if (!scratch_.empty()) AddTriangles(scratch_, texture);
+  }
   NoteCover(center, size, rotation, sprite.color);
 }
 

@@ -53,6 +53,15 @@ Picture TestPicture(const std::string& name) {
       for (int x = 4; x < 12; ++x) p.pixels[static_cast<std::size_t>(y * 16 + x)] = 0x00000000u;
     return p;
   }
+  if (name == "strip" || name == "strip_holed") {
+    // 64x32 scenery: clear sky in rows 0-11, half see-through green in rows
+    // 12-19, opaque red below; the holed one has a clear notch in its bottom row.
+    Picture p{64, 32, std::vector<std::uint32_t>(64 * 32, 0u)};
+    for (int y = 12; y < 32; ++y)
+      for (int x = 0; x < 64; ++x) p.pixels[static_cast<std::size_t>(y * 64 + x)] = y < 20 ? 0x8000FF00u : 0xFFFF0000u;
+    if (name == "strip_holed") p.pixels[31 * 64 + 5] = 0;
+    return p;
+  }
   if (name == "halves") {
     Picture p = Solid(kRed, 16, 8);
     for (int y = 0; y < 8; ++y)
@@ -351,6 +360,37 @@ TEST_F(SceneFixture, TiledSpritesRepeatTheirPictureAndScroll) {
   s->uvOffset = {};
   Draw();
   EXPECT_TRUE(Near(AtWorld({-3, 0, 0}), kBlue));
+}
+
+// A tiled strip is drawn only where its picture shows and its opaque rows
+// without blending; it looks as before: sky above, the half see-through band
+// blended, red below, right up to where the rows change, upside down too.
+TEST_F(SceneFixture, TiledStripsShowTheirClearAndSeeThroughRowsAsBefore) {
+  struct Case {
+    const char* picture;
+    float tilingY, offsetY;
+  };
+  const Case cases[] = {{"strip", 1, 0}, {"strip", -1, 1}, {"strip_holed", 1, 0}};
+  const Color band{0.5f * kSky.r, 0.5f * kSky.g + 0.5f, 0.5f * kSky.b, 1};
+  const struct {
+    float v;  // down the picture, 0..1; rows change at 0.375 and 0.625
+    Color want;
+  } rows[] = {{0.1f, kSky}, {0.33f, kSky}, {0.42f, band}, {0.58f, band}, {0.67f, kRed}, {0.95f, kRed}};
+  SpriteRenderer* s = AddSprite("strip", {0, 0, 0});
+  s->size = {12, 6};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.picture << " tiling y " << c.tilingY);
+    s->sprite = c.picture;
+    s->tiling = {3, c.tilingY};
+    s->uvOffset = {0, c.offsetY};
+    Draw();
+    for (float x : {-5.0f, -2.1f, 0.3f, 4.4f})
+      for (const auto& row : rows) {
+        const float down = c.tilingY > 0 ? row.v : 1 - row.v;  // upside down: the top row at the bottom
+        EXPECT_TRUE(Near(AtWorld({x, 3 - 6 * down, 0}), row.want, 12)) << "x " << x << " v " << row.v;
+      }
+    EXPECT_TRUE(Near(AtWorld({6.5f, 0, 0}), kSky));  // beside it
+  }
 }
 
 TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
