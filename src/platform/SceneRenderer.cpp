@@ -360,11 +360,34 @@ void SceneRenderer::Replay(const ScreenRect* within) {
       first = i;
       break;
     }
+  // Opaque bands later in the frame that reach the bottom of the layout
+  // (the ground, a strip's opaque rows on it) hide the lower part of what
+  // came before: that part is clipped away, a pixel short for safety.
+  constexpr float kNotHidden = 1e30f;
+  const float pixel = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
+  hiddenFrom_.assign(commands_.size(), kNotHidden);
+  float hidden = kNotHidden;
+  for (std::size_t i = commands_.size(); i-- > first;) {
+    hiddenFrom_[i] = hidden;
+    const Command& c = commands_[i];
+    if (c.band && c.bandBottom >= std::min(hidden, kLayoutHeight) - pixel) hidden = std::min(hidden, c.bandTop);
+  }
+  float clippedAt = kNotHidden;
   // Over the kept frame, everything that meets the changed rectangle is
   // drawn again in order (the renderer clips it there); the rest is skipped.
   for (std::size_t i = first; i < commands_.size(); ++i) {
     const Command& c = commands_[i];
     if (within && !Meets(c, *within)) continue;
+    const float below = hiddenFrom_[i] < kLayoutHeight ? hiddenFrom_[i] + 2 * pixel : kNotHidden;
+    if (below < kLayoutHeight) {
+      ScreenRect b;
+      if (Bounds(c, frame_, b) && b.y >= below) continue;  // wholly hidden
+    }
+    if (below != clippedAt) {
+      clippedAt = below;
+      if (below < kLayoutHeight) renderer_.SetClip(ScreenRect{0, 0, kLayoutWidth, below});
+      else renderer_.SetClip(std::nullopt);
+    }
     switch (c.kind) {
       case Command::Quad: renderer_.DrawQuad(c.texture, c.center, c.size, c.rotation, c.color, c.flip); break;
       case Command::Filled:
@@ -415,6 +438,14 @@ bool SceneRenderer::Meets(const Command& c, const ScreenRect& r) const {
   const float slack = 2 / std::max(renderer_.LayoutScale(), 1e-3f);
   return b.x <= r.x + r.w + slack && b.x + b.w >= r.x - slack && b.y <= r.y + r.h + slack &&
          b.y + b.h >= r.y - slack;
+}
+
+void SceneRenderer::NoteBand(float left, float right, float top, float bottom) {
+  if (commands_.empty()) return;
+  Command& c = commands_.back();
+  const float slack = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
+  c.band = left <= -slack && right >= kLayoutWidth + slack && top < bottom && std::isfinite(top) && std::isfinite(bottom);
+  c.bandTop = top, c.bandBottom = bottom;
 }
 
 void SceneRenderer::NoteCover(Vec2 center, Vec2 size, float rotation, Color color) {
@@ -579,7 +610,17 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camer
                              {at(a.s0, b.s1), sprite.color, {a.t0, b.t1}}};
         for (int i : {0, 1, 2, 0, 2, 3}) scratch_.push_back(q[i]);
       }
-    if (!scratch_.empty()) AddTriangles(scratch_, texture);
+    if (scratch_.empty()) continue;
+    AddTriangles(scratch_, texture);
+    // One opaque run of rows across the whole picture, upright: a band.
+    const bool oneRun = std::count_if(down.begin(), down.end(), [](const CutSpan& d) { return d.solid; }) == 1;
+    if (solid && oneRun && sprite.color.a >= 254.5f / 255.0f && cover.visible.u0 <= 0 && cover.visible.u1 >= 1 &&
+        std::fabs(std::remainder(rotation, 180.0f)) < 1e-3f) {
+      float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+      for (const Vertex& v : scratch_)
+        x0 = std::min(x0, v.pos.x), x1 = std::max(x1, v.pos.x), y0 = std::min(y0, v.pos.y), y1 = std::max(y1, v.pos.y);
+      NoteBand(x0, x1, y0, y1);
+    }
   }
   NoteCover(center, size, rotation, sprite.color);
 }
@@ -617,11 +658,23 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
   auto quad = [](std::vector<Vertex>& out, Vertex a, Vertex b, Vertex c, Vertex d) {
     for (const Vertex& v : {a, b, c, a, c, d}) out.push_back(v);
   };
+  // Upright, opaque ground hides everything below its lowest edge point on
+  // screen, if it reaches across the whole layout.
+  const bool upright = std::fabs(map.axisY.x) < 1e-6f && std::fabs(map.axisX.y) < 1e-6f && map.axisX.x > 0 &&
+                       map.axisY.y < 0 && pts.front().y >= terrain.bottom;
+  const bool opaque = terrain.fill.a >= 254.5f / 255.0f && terrain.fillDark.a >= 254.5f / 255.0f;
+  float left = 1e30f, right = -1e30f, edgeLow = -1e30f, bottomY = 1e30f;
   for (std::size_t i = first; i < last; ++i) {
     const Vec2 p0 = pts[i], p1 = pts[i + 1];
     const Vec2 t0 = map(p0), t1 = map(p1), b0 = map({p0.x, terrain.bottom}), b1 = map({p1.x, terrain.bottom});
     const float minX = std::min({t0.x, t1.x, b0.x, b1.x}), maxX = std::max({t0.x, t1.x, b0.x, b1.x});
     if (maxX < -kViewMargin || minX > kLayoutWidth + kViewMargin) continue;
+    if (maxX >= 0 && minX <= kLayoutWidth) {
+      left = std::min(left, minX), right = std::max(right, maxX);
+      edgeLow = std::max({edgeLow, t0.y, t1.y});
+      bottomY = std::min({bottomY, b0.y, b1.y});
+      if (p0.y < terrain.bottom || p1.y < terrain.bottom) bottomY = -1e30f;  // dips below its own bottom: no band
+    }
     quad(scratch_, {t0, fillAt(p0.y), {}}, {t1, fillAt(p1.y), {}}, {b1, terrain.fillDark, {}}, {b0, terrain.fillDark, {}});
     const Vec2 e0 = map({p0.x, p0.y - edge}), e1 = map({p1.x, p1.y - edge});
     quad(edges, {t0, terrain.edge, {}}, {t1, terrain.edge, {}}, {e1, terrain.edge, {}}, {e0, terrain.edge, {}});
@@ -631,7 +684,9 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
   }
   // One call: the edge strips follow the fill, so they lie on top of it.
   scratch_.insert(scratch_.end(), edges.begin(), edges.end());
-  if (!scratch_.empty()) AddTriangles(scratch_);
+  if (scratch_.empty()) return;
+  AddTriangles(scratch_);
+  if (upright && opaque) NoteBand(left, right, edgeLow, bottomY);
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system, const Camera& camera) {

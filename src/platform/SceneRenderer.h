@@ -115,6 +115,10 @@ class SceneRenderer {
     TextAlign align = TextAlign::Center;
     std::size_t first = 0, count = 0;  // Triangles: range of vertices_; Label: range of text_
     bool hidesBelow = false;  // opaque over the whole layout area: what came before is not drawn
+    // Opaque across the whole layout width from bandTop down to bandBottom
+    // (layout y): what came before is not drawn there.
+    bool band = false;
+    float bandTop = 0, bandBottom = 0;
   };
 
   // What one frame draws.
@@ -151,6 +155,8 @@ class SceneRenderer {
   // Marks the last command as hiding everything before it when it is an
   // opaque upright rectangle covering the layout area.
   void NoteCover(Vec2 center, Vec2 size, float rotation, Color color);
+  // Marks the last command as an opaque band across the layout from `top` to `bottom`.
+  void NoteBand(float left, float right, float top, float bottom);
   void DrawWorld(Engine& engine, const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
   void DrawTerrain(const TerrainRenderer& terrain, const Camera& camera);
@@ -179,6 +185,7 @@ class SceneRenderer {
   std::vector<Loaded*> loadedById_;  // by texture id; null for textures not drawn from the source
   int dotTexture_ = -2;  // -2: not made yet
   std::vector<Vertex> scratch_;
+  std::vector<float> hiddenFrom_;  // per command of the frame drawn: below this layout y it is covered
 
   Frame frame_;  // being built
   Frame drawn_;  // the last one drawn; not valid: draw the next one

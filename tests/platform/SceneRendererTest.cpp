@@ -412,6 +412,45 @@ TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
   }
 }
 
+// Ground across the whole view hides what lies behind it below its lowest
+// edge point, and what lies behind the opaque rows of a strip on it; what
+// shows above them, in a valley or beside a ground that stops, still shows.
+TEST_F(SceneFixture, GroundAndOpaqueStripsHideOnlyWhatTheyCover) {
+  SpriteRenderer* behind = AddSprite("blue", {0, 0, 0});
+  behind->size = {40, 30};
+  behind->sortingLayer = "Sky";
+  SpriteRenderer* strip = AddSprite("strip", {0, 1, 0});  // see-through rows y 1.75..0.25, opaque below to -2
+  strip->size = {40, 6};
+  strip->tiling = {10, 1};
+  strip->sortingLayer = "Near";
+  GameObject* o = engine.CreateObject("Ground");
+  auto* t = o->AddComponent<TerrainRenderer>();
+  t->fill = t->fillDark = t->edge = t->edgeHighlight = kGreen;
+  t->bottom = -60;
+  struct Case {
+    float groundEnd;  // the ground runs from x = -30 to here
+    bool strip;
+  };
+  for (const Case& c : {Case{30, false}, Case{0, false}, Case{30, true}}) {
+    SCOPED_TRACE(::testing::Message() << "ground to x " << c.groundEnd << (c.strip ? " with a strip" : ""));
+    // A valley down to y = -5 at x = -8, a hill up to y = 2 at x = 4.
+    t->points.clear();
+    for (Vec2 p : {Vec2{-30, -4}, Vec2{-8, -5}, Vec2{4, 2}, Vec2{12, -4}, Vec2{30, -4}})
+      if (p.x <= c.groundEnd) t->points.push_back(p);
+    if (c.groundEnd < 30) t->points.push_back({c.groundEnd, -4});
+    strip->gameObject()->SetActive(c.strip);
+    Draw();
+    EXPECT_TRUE(Near(AtWorld({-8, -4.6f, 0}), kBlue));  // just above the valley
+    EXPECT_TRUE(Near(AtWorld({4, 2.5f, 0}), kBlue));     // just above the hill
+    if (c.groundEnd > 4) EXPECT_TRUE(Near(AtWorld({4, 0, 0}), kGreen));
+    if (c.groundEnd < 30) EXPECT_TRUE(Near(AtWorld({8, -6, 0}), kBlue));  // beside its end
+    if (c.strip) {
+      EXPECT_TRUE(Near(AtWorld({-13, -1, 0}), kRed));  // the strip's opaque rows
+      EXPECT_TRUE(Near(AtWorld({-13, 1, 0}), {0, 0.5f, 0.5f, 1}, 16));  // its half see-through band over blue
+    }
+  }
+}
+
 TEST_F(SceneFixture, ParticlesDrawAsDotsWhereTheyAre) {
   GameObject* o = engine.CreateObject("Dust");
   o->localPosition = {1, 1, 0};
