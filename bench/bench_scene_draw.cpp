@@ -1,7 +1,10 @@
 // A busy scene through SceneRenderer::Draw (terrain, 300 sprites, particles,
-// a full user interface), what an unchanged (skipped) frame of it costs, and
-// the CPU a still or a pulsing menu screen costs in a window. The busy frame
-// reports its 99th percentile too.
+// a full user interface), what an unchanged (skipped) frame of it costs, the
+// CPU a still or a pulsing menu screen costs in a window (a pulse over a
+// full-screen picture is drawn over the kept frame), a small change drawn
+// over the kept frame against the whole frame, and the texture memory of the
+// game's own pictures at two window sizes. The busy frame reports its 99th
+// percentile too.
 // Run the window cases under a display, e.g. `xvfb-run -a bench_scene_draw`.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -11,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "content/GameContent.h"
+#include "game/app/StartupDefaults.h"
 #include "platform/AppLoop.h"
 #include "platform/Engine.h"
 #include "platform/FrameStats.h"
@@ -25,6 +30,13 @@ namespace bb {
 namespace {
 
 Picture Card(const std::string& name) {
+  if (name == "sky") {  // opaque, the whole screen behind a menu
+    Picture p{256, 144, std::vector<std::uint32_t>(256 * 144)};
+    for (int y = 0; y < 144; ++y)
+      for (int x = 0; x < 256; ++x)
+        p.pixels[static_cast<std::size_t>(y * 256 + x)] = 0xFF000000u | static_cast<std::uint32_t>(0x60 + y) << 8 | 0xFFu;
+    return p;
+  }
   const std::uint32_t tint = name == "coin" ? 0xFFFFC107u : name == "cloud" ? 0xC0FFFFFFu : 0xFFE53935u;
   Picture p{64, 64, std::vector<std::uint32_t>(64 * 64)};
   for (int y = 0; y < 64; ++y)
@@ -173,8 +185,9 @@ double CpuSeconds() {
 }
 
 // A menu screen in a window for 5 s of the run loop, still or with a pulsing
-// button; reports CPU percent of one core over the wall time.
-void BM_IdleWindowCpu(benchmark::State& state, bool pulsing) {
+// button, over a plain background or a full-screen picture; reports CPU
+// percent of one core over the wall time.
+void BM_IdleWindowCpu(benchmark::State& state, bool pulsing, bool picture) {
   if (!Renderer::DisplayAvailable()) {
     state.SkipWithError("no display");
     return;
@@ -187,6 +200,7 @@ void BM_IdleWindowCpu(benchmark::State& state, bool pulsing) {
     cam->AddComponent<Camera>();
     GameObject* canvas = engine.CreateObject("Canvas");
     canvas->AddComponent<Canvas>();
+    if (picture) Element(engine, canvas, {960, 540}, {1920, 1080}, "Back")->AddComponent<Image>()->sprite = "sky";
     GameObject* play = Element(engine, canvas, {960, 540}, {600, 300}, "Play");
     play->AddComponent<Image>()->color = Color::Hex(0x4caf50);
     if (pulsing) play->AddComponent<Pulse>();
@@ -205,8 +219,73 @@ void BM_IdleWindowCpu(benchmark::State& state, bool pulsing) {
 BENCHMARK_CAPTURE(BM_BusyScene, Offscreen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusyScene, Window, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnchangedBusyFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_IdleWindowCpu, Still, false)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_IdleWindowCpu, Pulsing, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One frame of a pulsing button over a full-screen picture, offscreen: drawn
+// whole, or (Prepare found it small) over the kept last frame.
+void BM_PulseFrame(benchmark::State& state, bool partial) {
+  RendererOptions o;
+  o.window = false;
+  auto renderer = Renderer::Create(o);
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  Engine engine;
+  GameObject* canvas = engine.CreateObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  Element(engine, canvas, {960, 540}, {1920, 1080}, "Back")->AddComponent<Image>()->sprite = "sky";
+  GameObject* play = Element(engine, canvas, {960, 540}, {300, 300}, "Play");
+  play->AddComponent<Image>()->sprite = "coin";
+  SceneRenderer scene(*renderer, Card);
+  scene.Draw(engine);
+  int step = 0;
+  for (auto _ : state) {
+    const float s = 1 + 0.05f * std::sin(static_cast<float>(++step) * 0.3f);
+    play->localScale = {s, s, 1};
+    if (partial) {
+      scene.Prepare(engine);
+      scene.DrawPrepared();
+    } else {
+      scene.Draw(engine);
+    }
+  }
+}
+
+// The game's pictures of the main screens (menu, garage, race, mini-games)
+// drawn for a window of the given size: texture memory and the time to draw them.
+void BM_GamePictureTextures(benchmark::State& state) {
+  double mib = 0;
+  int count = 0;
+  for (auto _ : state) {
+    Engine engine;
+    const auto pictures = RegisterGame(engine);
+    ApplyStartupDefaults(engine.prefs());
+    RendererOptions o;
+    o.window = false;
+    o.width = static_cast<int>(state.range(0));
+    o.height = static_cast<int>(state.range(1));
+    auto renderer = Renderer::Create(o);
+    if (!renderer) {
+      state.SkipWithError("no renderer");
+      return;
+    }
+    SceneRenderer scene(*renderer, pictures);
+    for (const char* name : {"Main_Page", "Car_Selection", "Map_Selection", "Level_Selection", "GamePlay", "MiniGames"}) {
+      engine.LoadSceneNow(name);
+      for (int frame = 0; frame < 30; ++frame) engine.Frame(1.0 / 60, [&] { scene.Draw(engine); });
+    }
+    mib = static_cast<double>(renderer->TextureBytes()) / (1024.0 * 1024.0);
+    count = renderer->TextureCount();
+  }
+  state.counters["texture_mib"] = mib;
+  state.counters["textures"] = count;
+}
+
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, Still, false, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, Pulsing, true, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IdleWindowCpu, PulsingOverPicture, true, true)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PulseFrame, Whole, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PulseFrame, OverKeptFrame, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GamePictureTextures)->Args({1280, 720})->Args({1920, 1080})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bb

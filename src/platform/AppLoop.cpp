@@ -180,6 +180,14 @@ class WindowedRun {
   }
   ~WindowedRun() {
     stats_.Finish(engine_);
+    if (options_.stats) {
+      // What the pictures hold in texture memory at the window's size.
+      const Vec2 window = renderer_->WindowSize(), kept = renderer_->KeptFrameSize();
+      std::printf("[stats] textures at %.0fx%.0f: %d, %.2f MiB of pictures, kept frame %.0fx%.0f\n", window.x,
+                  window.y, renderer_->TextureCount(),
+                  static_cast<double>(renderer_->TextureBytes()) / (1024.0 * 1024.0), kept.x, kept.y);
+      std::fflush(stdout);
+    }
     if (Camera* camera = MainCamera(engine_)) camera->shake = {};
   }
 

@@ -406,11 +406,12 @@ std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGenerat
 
 std::size_t Renderer::TextureBytes() const { return impl_->textureBytes; }
 
-void Renderer::BeginFrame(Color clear) {
+void Renderer::BeginFrame(Color clear, bool keep) {
   Impl& m = *impl_;
   m.UpdateLayout();
-  // A window draws into the kept frame when it can; offscreen, the surface keeps it.
-  m.drawingKept = m.window && m.TargetKept();
+  // A window draws into the kept frame when asked and able; offscreen, the surface keeps it.
+  m.drawingKept = keep && m.window && m.TargetKept();
+  if (!keep && m.keptFrame) m.DropKept();  // frames change whole: no memory held for nothing
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.clipEmpty = false;
   // One clear of the whole window in the layout's colour (cheap: renderers

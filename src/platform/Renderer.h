@@ -101,8 +101,12 @@ class Renderer {
   std::size_t TextureBytes() const;
 
   // Frame: clears the layout area to `clear` and the bars to black, and
-  // resets the clip to the layout area.
-  void BeginFrame(Color clear);
+  // resets the clip to the layout area. `keep`: draw it so that a later frame
+  // can draw over part of it (BeginPartialFrame); a window then draws into a
+  // texture of its size and copies that whole at present, which is worth it
+  // only when small changes follow and a whole frame costs more than a copy.
+  // Offscreen, the surface keeps every frame.
+  void BeginFrame(Color clear, bool keep = false);
   // Draws over the last frame, inside `layoutRect` only (layout pixels, grown
   // to whole window pixels): clears that part to `clear` and keeps drawing
   // within it. False, with nothing begun, when the last frame was not kept

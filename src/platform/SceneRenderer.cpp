@@ -219,8 +219,8 @@ void SceneRenderer::SharpenMagnified() {
     if (!(own.x > 0) || !(own.y > 0)) continue;
     const float shown = std::max(std::fabs(c.size.x) / own.x, std::fabs(c.size.y) / own.y) * frame_.scale;
     if (!(shown > loaded->scale * 1.02f)) continue;
-    // With room to grow a little (a pulse), never past the size it is made for.
-    const float scale = std::min(1.0f, std::ceil(shown * 1.1f * 16) / 16);
+    // Rounded up to a sixteenth like the window's scale, never past the size it is made for.
+    const float scale = std::min(1.0f, std::ceil(shown * 16) / 16);
     for (const auto& [name, entry] : textures_)
       if (&entry == loaded) {
         const Picture p = FromSource(name, scale);
@@ -249,7 +249,8 @@ int SceneRenderer::DotTexture() {
 
 void SceneRenderer::Draw(Engine& engine) {
   Build(engine);
-  Replay();
+  Replay(nullptr, false);
+  lastDrawn_ = FrameChange::Large;
   std::swap(frame_, drawn_);
 }
 
@@ -266,11 +267,16 @@ FrameChange SceneRenderer::Prepare(Engine& engine) {
 }
 
 void SceneRenderer::DrawPrepared() {
+  // Frames changing whole one after another (driving) go straight to the
+  // window; once changes are small, a costly frame is kept to draw them over.
+  const bool keep =
+      (prepared_ != FrameChange::Large || lastDrawn_ != FrameChange::Large) && WorthKeeping();
   const ScreenRect within = dirty_;
-  if (prepared_ == FrameChange::Small && renderer_.BeginPartialFrame(frame_.clear, within))
-    Replay(&within);
+  if (prepared_ == FrameChange::Small && keep && renderer_.BeginPartialFrame(frame_.clear, within))
+    Replay(&within, true);
   else
-    Replay();
+    Replay(nullptr, keep);
+  lastDrawn_ = prepared_;
   prepared_ = FrameChange::Large;
   std::swap(frame_, drawn_);
 }
@@ -351,15 +357,30 @@ void SceneRenderer::Build(Engine& engine) {
   frame_.textureGeneration = renderer_.TextureGeneration();  // after the pictures first drawn in this frame
 }
 
-void SceneRenderer::Replay(const ScreenRect* within) {
-  if (!within) renderer_.BeginFrame(frame_.clear);
-  // Layers wholly covered by a later opaque one are skipped.
-  std::size_t first = 0;
+std::size_t SceneRenderer::FirstDrawn() const {
   for (std::size_t i = commands_.size(); i-- > 0;)
-    if (commands_[i].hidesBelow) {
-      first = i;
-      break;
-    }
+    if (commands_[i].hidesBelow) return i;
+  return 0;
+}
+
+bool SceneRenderer::WorthKeeping() const {
+  constexpr float kScreen = kLayoutWidth * kLayoutHeight;
+  float area = 0;
+  for (std::size_t i = FirstDrawn(); i < commands_.size() && area <= kScreen; ++i) {
+    const Command& c = commands_[i];
+    ScreenRect r;
+    if (c.kind == Command::Label || !Bounds(c, frame_, r)) continue;  // labels are small
+    Box box;
+    box.Add(r);
+    area += box.OnScreen().Area();
+  }
+  return area > kScreen;
+}
+
+void SceneRenderer::Replay(const ScreenRect* within, bool keep) {
+  if (!within) renderer_.BeginFrame(frame_.clear, keep);
+  // Layers wholly covered by a later opaque one are skipped.
+  const std::size_t first = FirstDrawn();
   // Opaque bands later in the frame that reach the bottom of the layout
   // (the ground, a strip's opaque rows on it) hide the lower part of what
   // came before: that part is clipped away, a pixel short for safety.
@@ -411,8 +432,7 @@ bool SceneRenderer::Bounds(const Command& c, const Frame& frame, ScreenRect& out
         box.Add(frame.vertices[k].pos, {});
       break;
     case Command::Label: {
-      const Vec2 size = renderer_.MeasureText(std::string_view(frame.text).substr(c.first, c.count), c.pixelSize,
-                                              c.outlinePx);
+      const Vec2 size = MeasureLabel(std::string_view(frame.text).substr(c.first, c.count), c.pixelSize, c.outlinePx);
       if (!(size.x > 0) || !(size.y > 0)) return false;
       const float left = c.align == TextAlign::Left     ? c.center.x
                          : c.align == TextAlign::Center ? c.center.x - 0.5f * size.x
@@ -429,6 +449,23 @@ bool SceneRenderer::Bounds(const Command& c, const Frame& frame, ScreenRect& out
   }
   out = box.Rect();
   return true;
+}
+
+Vec2 SceneRenderer::MeasureLabel(std::string_view text, float pixelSize, float outlinePx) const {
+  // Measuring text at one size after another costs the font its glyph
+  // cache, so sizes are remembered (for this window scale).
+  if (measuredAt_ != renderer_.LayoutScale() || measured_.size() > 1024) {
+    measured_.clear();
+    measuredAt_ = renderer_.LayoutScale();
+  }
+  char tail[48];
+  std::snprintf(tail, sizeof tail, "\x1f%.3f/%.3f", static_cast<double>(pixelSize), static_cast<double>(outlinePx));
+  std::string key(text);
+  key += tail;
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  const Vec2 size = renderer_.MeasureText(text, pixelSize, outlinePx);
+  measured_.emplace(std::move(key), size);
+  return size;
 }
 
 bool SceneRenderer::Meets(const Command& c, const ScreenRect& r) const {

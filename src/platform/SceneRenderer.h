@@ -137,12 +137,19 @@ class SceneRenderer {
   void Build(Engine& engine);
   // How `frame_` differs from `drawn_`; `dirty` gets the rectangle holding the differences.
   FrameChange Compare(ScreenRect& dirty) const;
-  // Draws `frame_` whole, or only what meets `within` over the kept last frame.
-  void Replay(const ScreenRect* within = nullptr);
+  // Draws `frame_` whole (kept for small changes to follow if `keep`), or only
+  // what meets `within` over the kept last frame.
+  void Replay(const ScreenRect* within, bool keep);
+  // The first command drawn: the last that hides all before it.
+  std::size_t FirstDrawn() const;
+  // True if drawing `frame_` whole covers more than the screen once (then a
+  // small change drawn over a kept copy costs less than drawing it all).
+  bool WorthKeeping() const;
   bool Meets(const Command& c, const ScreenRect& r) const;
   // Layout pixels holding what the command draws; false if that is not known
   // (a label with no font to measure it).
   bool Bounds(const Command& c, const Frame& frame, ScreenRect& out) const;
+  Vec2 MeasureLabel(std::string_view text, float pixelSize, float outlinePx) const;
   void AddQuad(int texture, Vec2 center, Vec2 size, float rotation, Color color, bool flip = false);
   void AddFilled(int texture, Vec2 center, Vec2 size, float rotation, Color color, FillMethod method, int origin,
                  float amount);
@@ -190,7 +197,10 @@ class SceneRenderer {
   Frame frame_;  // being built
   Frame drawn_;  // the last one drawn; not valid: draw the next one
   FrameChange prepared_ = FrameChange::Large;  // how frame_ differs, once Prepare has looked
+  FrameChange lastDrawn_ = FrameChange::Large;  // how the last frame drawn differed from its own last
   ScreenRect dirty_;
+  mutable std::unordered_map<std::string, Vec2> measured_;  // label sizes by text, size and outline
+  mutable float measuredAt_ = 0;  // the window scale they were measured at
   std::vector<Command>& commands_ = frame_.commands;
   std::vector<Vertex>& vertices_ = frame_.vertices;
   std::string& text_ = frame_.text;

@@ -385,7 +385,11 @@ TEST(Renderer, AWindowKeepsItsLastFrameAtItsSizeForSmallChanges) {
   ASSERT_NE(r, nullptr);
   r->PollEvents();
   EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));  // nothing kept yet
-  r->BeginFrame(kRed);
+  r->BeginFrame(kRed);  // not asked to keep it
+  r->EndFrame();
+  EXPECT_EQ(r->KeptFrameSize(), Vec2(0, 0));
+  EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  r->BeginFrame(kRed, true);
   EXPECT_EQ(r->KeptFrameSize(), Vec2(640, 360));
   r->EndFrame();
 
@@ -402,7 +406,7 @@ TEST(Renderer, AWindowKeepsItsLastFrameAtItsSizeForSmallChanges) {
   r->PollEvents();
   if (r->WindowSize() == Vec2(640, 360)) GTEST_SKIP() << "this video driver keeps the window's size";
   EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
-  r->BeginFrame(kGreen);
+  r->BeginFrame(kGreen, true);
   EXPECT_EQ(r->KeptFrameSize(), r->WindowSize());
   EXPECT_TRUE(Near(PixelAt(*r, r->ReadPixels(), {960, 540}), kGreen));
   r->EndFrame();

@@ -637,10 +637,12 @@ TEST_F(SceneFixture, AFullScreenPictureHidesWhatLiesBelowOnlyWhereItIsOpaque) {
 
 // A small change is drawn over the kept last frame, inside the rectangle of
 // what changed: there it matches a frame drawn whole (what lies over or under
-// the change drawn again in order), and outside it the old pixels stay.
+// the change drawn again in order), and outside it the old pixels stay. A
+// frame cheap to draw whole (no picture over the whole screen) is drawn whole.
 TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
   AddSprite("blue", {-6, 3, 0})->size = {3, 3};  // the world behind, under the button
   GameObject* canvas = AddCanvas();
+  Image* back = AddImage(canvas, {960, 540}, {1920, 1080}, Color{0.75f, 0.75f, 0.75f, 0.9f}, "back");
   Image* button = AddImage(canvas, {500, 540}, {200, 200}, kGreen, "button");
   Image* over = AddImage(canvas, {600, 540}, {100, 400}, Color{1, 1, 1, 0.5f}, "over");  // half over the button
   Image* far = AddImage(canvas, {1500, 300}, {120, 120}, kRed, "far");
@@ -697,6 +699,16 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
   // What lies over the button was drawn again on top of it: half white over blue.
   shot = scene->Screenshot();
   EXPECT_TRUE(Near(AtLayout({580, 540}), Color::Hex(0x8080FF), 12));
+
+  back->gameObject()->SetActive(false);
+  scene->Invalidate();
+  ASSERT_TRUE(scene->DrawIfChanged(engine));
+  renderer->DrawQuad(-1, {1500, 300}, {20, 20}, 0, kYellow);
+  button->color = kGreen;
+  ASSERT_EQ(scene->Prepare(engine), FrameChange::Small);
+  scene->DrawPrepared();
+  shot = scene->Screenshot();
+  EXPECT_TRUE(Near(AtLayout({1500, 300}), kRed));  // drawn whole: the mark is gone
 }
 
 // A sky without a picture: a gradient over the whole view, as a world sprite
