@@ -152,6 +152,39 @@ struct Box {
   ScreenRect Rect() const { return x1 >= x0 && y1 >= y0 ? ScreenRect{x0, y0, x1 - x0, y1 - y0} : ScreenRect{}; }
 };
 
+// Adds a changed box to a few parts: into one it nears (they merge), or as
+// a part of its own; past kMaxParts, the two parts whose union grows least merge.
+constexpr std::size_t kMaxParts = 4;
+constexpr float kPartGap = 32;  // layout pixels: nearer parts are drawn as one
+
+void AddPart(std::vector<Box>& parts, Box box) {
+  auto near = [](const Box& p, const Box& q) {
+    return p.x0 <= q.x1 + kPartGap && q.x0 <= p.x1 + kPartGap && p.y0 <= q.y1 + kPartGap && q.y0 <= p.y1 + kPartGap;
+  };
+  for (std::size_t i = 0; i < parts.size();) {  // the grown box may now near others
+    if (near(parts[i], box)) {
+      box.Add(parts[i]);
+      parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  parts.push_back(box);
+  if (parts.size() <= kMaxParts) return;
+  std::size_t bestI = 0, bestJ = 1;
+  float bestGrowth = 1e30f;
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t j = i + 1; j < parts.size(); ++j) {
+      Box u = parts[i];
+      u.Add(parts[j]);
+      const float growth = u.Area() - parts[i].Area() - parts[j].Area();
+      if (growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
+    }
+  parts[bestI].Add(parts[bestJ]);
+  parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestJ));
+}
+
 bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
 bool Near(Vec2 a, Vec2 b, float tolerance) { return Near(a.x, b.x, tolerance) && Near(a.y, b.y, tolerance); }
 bool Near(Color a, Color b) {
@@ -271,35 +304,37 @@ void SceneRenderer::DrawPrepared() {
   // window; once changes are small, a costly frame is kept to draw them over.
   const bool keep =
       (prepared_ != FrameChange::Large || lastDrawn_ != FrameChange::Large) && WorthKeeping();
-  const ScreenRect within = dirty_;
-  if (prepared_ == FrameChange::Small && keep && renderer_.BeginPartialFrame(frame_.clear, within))
-    Replay(&within, true);
-  else
+  if (prepared_ == FrameChange::Small && keep && !dirty_.empty() &&
+      renderer_.BeginPartialFrame(frame_.clear, dirty_.front())) {
+    for (std::size_t k = 0; k < dirty_.size(); ++k)
+      if (k == 0 || renderer_.BeginPartialFrame(frame_.clear, dirty_[k])) Replay(&dirty_[k], true);
+  } else {
     Replay(nullptr, keep);
+  }
   lastDrawn_ = prepared_;
   prepared_ = FrameChange::Large;
   std::swap(frame_, drawn_);
 }
 
-FrameChange SceneRenderer::Compare(ScreenRect& dirty) const {
+FrameChange SceneRenderer::Compare(std::vector<ScreenRect>& dirty) const {
   const Frame& a = frame_;
   const Frame& b = drawn_;
-  dirty = {};
+  dirty.clear();
   if (!b.valid || !(a.window == b.window) || a.scale != b.scale || a.textureGeneration != b.textureGeneration ||
       !Near(a.clear, b.clear) || a.commands.size() != b.commands.size() || a.vertices.size() != b.vertices.size() ||
       a.text != b.text)
     return FrameChange::Large;
   const float px = kPixelTolerance / std::max(a.scale, 1e-3f);  // layout pixels
   // How much of the screen the differences cover: the sum, over what changed,
-  // of the rectangle holding both its old and its new place; and the one
-  // rectangle holding them all.
+  // of the rectangle holding both its old and its new place; and a few
+  // rectangles holding them all.
   float area = 0;
-  Box all;
+  std::vector<Box> parts;
   auto note = [&](const Box& box) {
     const Box seen = box.OnScreen();
     if (seen.Empty()) return;
     area += seen.Area();
-    all.Add(seen);
+    AddPart(parts, seen);
   };
   for (std::size_t i = 0; i < a.commands.size(); ++i) {
     const Command& x = a.commands[i];
@@ -335,8 +370,8 @@ FrameChange SceneRenderer::Compare(ScreenRect& dirty) const {
     i = t + 2;
   }
   // Changes only off the screen look the same.
-  if (all.Empty()) return FrameChange::None;
-  dirty = all.Rect();
+  if (parts.empty()) return FrameChange::None;
+  for (const Box& part : parts) dirty.push_back(part.Rect());
   return area <= kSmallChangeShare * kLayoutWidth * kLayoutHeight ? FrameChange::Small : FrameChange::Large;
 }
 

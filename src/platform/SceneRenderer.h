@@ -68,8 +68,9 @@ class SceneRenderer {
   FrameChange Prepare(Engine& engine);
   void DrawPrepared();
   // Layout pixels holding the old and new places of what the last Prepare
-  // found changed (empty if nothing did).
-  ScreenRect Changed() const { return dirty_; }
+  // found changed (none if nothing did): a few rectangles apart from each
+  // other, so changes far apart are drawn again each in its own place.
+  const std::vector<ScreenRect>& Changed() const { return dirty_; }
   // The next DrawIfChanged draws even an unchanged frame (after a resize or
   // an expose, or before a screenshot: a skipped frame leaves no picture to read).
   void Invalidate() { drawn_.valid = false; }
@@ -136,7 +137,7 @@ class SceneRenderer {
   // Fills `frame_` for the current state of the scene.
   void Build(Engine& engine);
   // How `frame_` differs from `drawn_`; `dirty` gets the rectangle holding the differences.
-  FrameChange Compare(ScreenRect& dirty) const;
+  FrameChange Compare(std::vector<ScreenRect>& dirty) const;
   // Draws `frame_` whole (kept for small changes to follow if `keep`), or only
   // what meets `within` over the kept last frame.
   void Replay(const ScreenRect* within, bool keep);
@@ -198,7 +199,7 @@ class SceneRenderer {
   Frame drawn_;  // the last one drawn; not valid: draw the next one
   FrameChange prepared_ = FrameChange::Large;  // how frame_ differs, once Prepare has looked
   FrameChange lastDrawn_ = FrameChange::Large;  // how the last frame drawn differed from its own last
-  ScreenRect dirty_;
+  std::vector<ScreenRect> dirty_;
   mutable std::unordered_map<std::string, Vec2> measured_;  // label sizes by text, size and outline
   mutable float measuredAt_ = 0;  // the window scale they were measured at
   std::vector<Command>& commands_ = frame_.commands;

@@ -664,6 +664,10 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
       {"the button changes colour", [&] { button->color = kBlue; }, {1500, 300}},
       {"a far picture moves", [&] { far->GetComponent<RectTransform>()->anchoredPosition.y += 30; }, {500, 540}},
       {"the label moves", [&] { labelPlace->anchoredPosition.x += 40; }, {500, 540}},
+      {"changes far apart, each drawn in its own place", [&] {
+         button->color = kRed;
+         far->color = kBlue;
+       }, {1000, 450}},  // between them
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -674,9 +678,9 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
     renderer->DrawQuad(-1, c.unchanged, {20, 20}, 0, kYellow);
     c.change();
     ASSERT_EQ(scene->Prepare(engine), FrameChange::Small);
-    const ScreenRect changed = scene->Changed();
-    EXPECT_FALSE(c.unchanged.x >= changed.x && c.unchanged.x <= changed.x + changed.w &&
-                 c.unchanged.y >= changed.y && c.unchanged.y <= changed.y + changed.h);
+    for (const ScreenRect& changed : scene->Changed())
+      EXPECT_FALSE(c.unchanged.x >= changed.x && c.unchanged.x <= changed.x + changed.w &&
+                   c.unchanged.y >= changed.y && c.unchanged.y <= changed.y + changed.h);
     scene->DrawPrepared();
     const Picture partial = scene->Screenshot();
     Draw();  // the same frame, whole
@@ -696,9 +700,9 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
       }
     EXPECT_EQ(wrong, 0);
   }
-  // What lies over the button was drawn again on top of it: half white over blue.
+  // What lies over the button was drawn again on top of it: half white over red.
   shot = scene->Screenshot();
-  EXPECT_TRUE(Near(AtLayout({580, 540}), Color::Hex(0x8080FF), 12));
+  EXPECT_TRUE(Near(AtLayout({580, 540}), Color::Hex(0xFF8080), 12));
 
   back->gameObject()->SetActive(false);
   scene->Invalidate();
@@ -708,7 +712,7 @@ TEST_F(SceneFixture, ASmallChangeIsDrawnOverTheKeptFrameOnlyWhereItChanged) {
   ASSERT_EQ(scene->Prepare(engine), FrameChange::Small);
   scene->DrawPrepared();
   shot = scene->Screenshot();
-  EXPECT_TRUE(Near(AtLayout({1500, 300}), kRed));  // drawn whole: the mark is gone
+  EXPECT_TRUE(Near(AtLayout({1500, 300}), kBlue));  // drawn whole: the mark is gone
 }
 
 // A sky without a picture: a gradient over the whole view, as a world sprite
