@@ -12,7 +12,8 @@
 namespace bb {
 namespace {
 
-struct MenuRewards : ::testing::Test {
+// A menu screen opened at a step of the offer cycle.
+struct MenuVisit {
   GameHarness h;
   void Open(int showing, const std::string& scene = "Main_Page") {
     h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);
@@ -23,6 +24,7 @@ struct MenuRewards : ::testing::Test {
   }
   std::string Scene() { return h.engine().ActiveSceneName(); }
 };
+struct MenuRewards : ::testing::Test, MenuVisit {};
 
 // The other menu screens and where their back button leads.
 struct MenuScreen {
@@ -62,6 +64,48 @@ TEST_F(MenuRewards, GarageMapAndLevelScreensShowTheOffersAndCloseThemByTheBackKe
     h.Back();
     EXPECT_TRUE(h.RunUntil([&] { return Scene() == m.backTo; }, 5)) << "on " << Scene();
   }
+}
+
+// On the main page the back key first closes what is open over the page,
+// topmost first, and asks whether to leave only when nothing is: the exit
+// question never comes up hidden under a pop-up the child is closing.
+TEST(MainPageBackKey, ClosesWhatIsOpenBeforeAskingToLeave) {
+  const struct {
+    const char* name;
+    int showing;                    // step of the offer cycle on arrival
+    std::vector<const char*> taps;  // what the child opens
+    const char* closes;             // shown, and gone after one back key
+    const char* staysOpen;          // still shown after it (nullptr: none)
+  } cases[] = {
+      {"settings", 0, {"SettingsButton"}, "SettingsPanel", nullptr},
+      {"gate over settings", 0, {"SettingsButton", "SettingsPrivacy"}, "ParentalGate", "SettingsPanel"},
+      {"gate of more games", 0, {"MoreGamesButton"}, "ParentalGate", nullptr},
+      {"modes", 0, {"PlayButton"}, "ModeSelection", nullptr},
+      {"rating panel", 0, {"RateButton"}, "RatePanel", nullptr},
+      {"rating offer", 3, {}, "RateUsOffer", nullptr},
+      {"gift boxes", 4, {}, "GiftBoxes", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuVisit m;
+    m.Open(c.showing);
+    GameHarness& h = m.h;
+    for (const char* t : c.taps) ASSERT_TRUE(h.Tap(t)) << t;
+    h.Frames(2);
+    ASSERT_TRUE(h.IsShown(c.closes));
+    h.Back();
+    h.Frames(2);
+    EXPECT_FALSE(h.IsShown(c.closes));
+    if (c.staysOpen) EXPECT_TRUE(h.IsShown(c.staysOpen));
+    EXPECT_FALSE(h.IsShown("ExitPanel"));
+    EXPECT_EQ(m.Scene(), "Main_Page");
+  }
+  // With nothing open the key asks.
+  MenuVisit m;
+  m.Open(0);
+  m.h.Back();
+  m.h.Frames(2);
+  EXPECT_TRUE(m.h.IsShown("ExitPanel"));
 }
 
 // The rate button asks a grown-up first; the back key closes the gate. While

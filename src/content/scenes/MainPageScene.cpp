@@ -9,6 +9,7 @@
 #include "content/scenes/MainPageUi.h"
 #include "content/scenes/MenuHelpers.h"
 #include "content/scenes/RewardPanels.h"
+#include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
 #include "game/app/Main_Page.h"
@@ -77,6 +78,11 @@ void BuildMainPage(Engine& e) {
   ParentalGate* gate = BuildParentalGate(e, top);
   Ref<ParentalGate> gr = gate;
   Engine* engine = &e;
+
+  // The back key closes what is open over the page, topmost first, before the
+  // page hears it: only with nothing else open does it ask whether to leave.
+  auto* backKey = e.CreateObject("MainPageBackKey")->AddComponent<BackKeyTaps>();
+  backKey->takesKey = true;
 
   GameObject* pageObject = e.CreateObject("MainPage");
   auto* page = pageObject->AddComponent<Main_Page>();
@@ -155,9 +161,20 @@ void BuildMainPage(Engine& e) {
   GameObject* rateRoot = notices.rate;
   // The gift box, its timer button, the trophy badge and the offer pop-ups.
   Ref<PopupHandler_CB> rater = rating;
-  AddRewardPanels(e, canvas, ui::At(0, 0.5f, 130, 140, 170, 170), ui::At(0, 0.5f, 130, -130, 170, 170), [gr, rater] {
-    if (gr) gr->Ask([rater] { if (rater) rater->RateUs(); });
-  });
+  RewardPopups rewards =
+      AddRewardPanels(e, canvas, ui::At(0, 0.5f, 130, 140, 170, 170), ui::At(0, 0.5f, 130, -130, 170, 170), [gr, rater] {
+        if (gr) gr->Ask([rater] { if (rater) rater->RateUs(); });
+      });
+  auto closeOf = [](GameObject* panel, const char* name) -> Ref<Button> {
+    GameObject* o = panel ? panel->FindChild(name) : nullptr;
+    return o ? o->GetComponent<Button>() : nullptr;
+  };
+  backKey->buttons.push_back(closeOf(gate->gameObject(), "GateClose"));
+  backKey->buttons.insert(backKey->buttons.end(), rewards.closes.begin(), rewards.closes.end());
+  backKey->buttons.push_back(closeOf(rateRoot, "RateLater"));
+  backKey->buttons.push_back(closeOf(settingsRoot, "SettingsClose"));
+  backKey->buttons.push_back(closeOf(modes, "ModeBack"));
+  backKey->busyToo = {rewards.giftOpen};
   OnClick(settingsButton->gameObject(), [settingsRoot, engine] {
     settingsRoot->SetActive(true);
     PlayClickSound(*engine);

@@ -34,13 +34,18 @@ void LoadingOverlayView::Update() {
 }
 
 void BackKeyTaps::Update() {
-  if (!engine().input().BackKeyDown() || (busy && busy->activeInHierarchy())) return;
+  Input& input = engine().input();
+  if (!input.BackKeyDown()) return;
+  auto answered = [&] {
+    if (takesKey) input.ConsumeBackKey();
+  };
+  if (busy && busy->activeInHierarchy()) return answered();
   for (auto& panel : busyToo)
-    if (panel && panel->activeInHierarchy()) return;
+    if (panel && panel->activeInHierarchy()) return answered();
   for (auto& b : buttons)
     if (b && b->isActiveAndEnabled() && b->interactable) {
       b->Click();
-      return;
+      return answered();
     }
 }
 

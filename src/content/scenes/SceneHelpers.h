@@ -228,6 +228,10 @@ class BackKeyTaps : public Component {
   std::vector<Ref<Button>> buttons;
   Ref<GameObject> busy;  // while this is shown (a loading overlay) the key waits
   std::vector<Ref<GameObject>> busyToo;  // more such panels (a gift box opening)
+  // Takes the key from the components after this one when it answered it
+  // (tapped a button or waited): a screen's own back-key action underneath,
+  // such as the main page's exit question, then stays put.
+  bool takesKey = false;
   void Update() override;
 };
 
