@@ -2,10 +2,12 @@
 // and trophy badge, and the grown-ups' switch for advert cards.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "flows/FlowSupport.h"
+#include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
 
@@ -132,8 +134,9 @@ TEST_F(MenuRewards, RatingGateAndOpeningBoxHoldTheBackKey) {
   EXPECT_GT(h.StoredInt(keys::TimeStartOf(1)), 0) << "the box choice started the gift timer";
 }
 
-// The gift button and the trophy badge leave every button of the screen free
-// to tap, and every reward button is big enough for a small hand.
+// The gift button and the trophy badge, with their countdowns, leave every
+// button of the screen free to tap and every map's record badge clear to see,
+// and every reward button is big enough for a small hand.
 TEST_F(MenuRewards, RewardPiecesLeaveTheScreensButtonsFree) {
   struct Box {
     float x0, y0, x1, y1;
@@ -145,20 +148,27 @@ TEST_F(MenuRewards, RewardPiecesLeaveTheScreensButtonsFree) {
     Vec2 half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
     return Box{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
   };
-  const std::vector<std::string> ours = {"GiftTimer", "AchievementTimer"};
-  for (const MenuScreen& m : kMenuScreens) {
-    SCOPED_TRACE(m.scene);
-    Open(0, m.scene);
+  const std::vector<std::string> ours = {"GiftTimer", "AchievementTimer", "GiftCountdown", "AchievementTimerText"};
+  auto recordBadge = [](const GameObject& o) {
+    return o.name.size() > 9 && o.name.rfind("MapRecord", 0) == 0 && std::isdigit(static_cast<unsigned char>(o.name[9]));
+  };
+  std::vector<std::pair<std::string, bool>> visits;  // scene, endless drive
+  for (const MenuScreen& m : kMenuScreens) visits.emplace_back(m.scene, false);
+  visits.emplace_back("Map_Selection", true);  // the maps show their records
+  for (const auto& [scene, endless] : visits) {
+    SCOPED_TRACE(scene + (endless ? " (endless)" : ""));
+    GameManager::IsEndless = endless;
+    Open(0, scene);
     h.Seconds(2);  // the cards have popped in
     std::vector<Box> pieces;
     for (const auto& name : ours) {
-      GameObject* o = h.Find(name);
+      GameObject* o = h.engine().FindIncludingInactive(name);
       ASSERT_NE(o, nullptr) << name;
       pieces.push_back(boxOf(*o));
     }
     int others = 0;
     h.engine().ForEachObject([&](GameObject& o) {
-      if (!o.GetComponent<Button>() || !o.GetComponent<RectTransform>()) return;
+      if (!(o.GetComponent<Button>() || recordBadge(o)) || !o.GetComponent<RectTransform>()) return;
       bool reward = false;
       for (GameObject* p = &o; p; p = p->parent())
         for (const char* root : {"GiftTimer", "GiftBoxes", "GiftOpen", "RateUsOffer", "AchievementPop", "ParentalGate"})
@@ -174,6 +184,7 @@ TEST_F(MenuRewards, RewardPiecesLeaveTheScreensButtonsFree) {
     });
     EXPECT_GT(others, 1);
   }
+  GameManager::IsEndless = false;
 }
 
 TEST_F(MenuRewards, OfferCycleShowsTheRatingThenTheGiftBox) {

@@ -67,8 +67,9 @@ void BuildMapSelection(Engine& e) {
   maps->MapSprite = {"Map_City", "Map_Country", "Map_Beach", "Map_Mountain", "Map_Snow", "Map_Racing"};
   records->DistanceText.emplace_back(nullptr);
 
-  // The list of map cards.
-  GameObject* list = ui::Group(e, canvas, "MapList", At(0.5f, 0.5f, 0, -30, 1920, 820));
+  // The list of map cards, low enough that the top row's countdowns stay
+  // clear of the cards' record badges.
+  GameObject* list = ui::Group(e, canvas, "MapList", At(0.5f, 0.5f, 0, -95, 1920, 820));
   list->GetComponent<RectTransform>()->SetAnchors({0, 0.5f}, {1, 0.5f});
   list->GetComponent<RectTransform>()->sizeDelta = {0, 820};
   list->AddComponent<Image>()->color = Color::Clear();
