@@ -69,8 +69,7 @@ TEST_F(MapLevelFlow, EndlessModeButtonsAndRecords) {
   Prefs().SetInt(keys::DistanceCount(1), 50);
   Prefs().SetInt(keys::DistanceCount(5), 120);
   Open("Map_Selection");
-  EXPECT_TRUE(h.IsShown("MapPlay1"));
-  EXPECT_FALSE(h.Find("MapPlay1")->GetComponent<Button>()->enabled()) << "shown, but its button stays off";
+  EXPECT_TRUE(Playable(1)) << "the City's play button answers a tap";
   for (int m = 2; m <= 6; ++m) EXPECT_TRUE(h.IsShown("MapTry" + std::to_string(m))) << m;
   for (int m = 7; m <= 9; ++m) EXPECT_TRUE(Playable(m)) << m;
   EXPECT_EQ(h.Label("MapRecordText5"), "120");
@@ -96,6 +95,14 @@ TEST_F(MapLevelFlow, EndlessModeButtonsAndRecords) {
   EXPECT_EQ(Scene(), "Map_Selection");
   if (h.engine().SceneIndex("Endless_Racing") >= 0) {
     EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Endless_Racing"; }, 1));
+  }
+  // The City's play button drives the City's endless road.
+  Prefs().SetInt(keys::RandomSelected, 0);  // no offer pop-up over the cards this time
+  Open("Map_Selection");
+  ASSERT_TRUE(h.Tap("MapPlay1"));
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 1);
+  if (h.engine().SceneIndex("Endless_City") >= 0) {
+    EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Endless_City"; }, 4));
   }
   Open("Map_Selection");
   ASSERT_TRUE(h.Tap("BackButton"));

@@ -65,7 +65,10 @@ void Map_Selection::OnCheckEndlessMode() {
     if (Button* b = At(playbtn1, i)) b->SetEnabled(false);
     ShowPlay(i, false);
   }
-  ShowPlay(0, true);  // shown, its button still off
+  // The City, open from the first day, drives its endless road too: a play
+  // button shown but switched off would do nothing under a child's finger.
+  ShowPlay(0, true);
+  if (Button* b = At(playbtn1, 0)) b->SetEnabled(true);
   const std::pair<std::size_t, const char*> restricted[] = {{6, keys::Animalcar}, {7, keys::candycar}, {8, keys::iccreamcar}};
   for (auto [i, key] : restricted)
     if (Prefs().GetInt(key, 0) == 0) {
