@@ -93,8 +93,8 @@ GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* 
   // The car to win, shown large at its picture's own size.
   GameObject* stage = ui::Group(e, frame, "MeterStage", At(0.5f, 0.5f, 0, 230, 256, 128));
   stage->localScale = {2.2f, 2.2f, 1};
-  Image* car = ui::Picture(e, stage, "MeterCar", Cars()[3].picture, At(0.5f, 0.5f, 0, 0, 256, 128));
-  car->raycastTarget = false;
+  Image* car = WholeCarPicture(e, stage, "MeterCar", At(0.5f, 0.5f, 0, 0, 256, 128));
+  car->sprite = Cars()[3].picture;
   meter->precntangeVehicles = car;
   ui::Picture(e, frame, "MeterGift", "Icon_Gift", At(0.5f, 0.5f, -560, 380, 200, 200))->raycastTarget = false;
 

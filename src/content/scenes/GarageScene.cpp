@@ -51,8 +51,8 @@ GameObject* Header(Engine& e, GameObject* list, CarCategory c, float x, GameObje
   card->type = ImageType::Sliced;
   card->raycastTarget = false;
   const CarInfo& first = Cars()[static_cast<std::size_t>(CategoryRange(c).first)];
-  Image* car = ui::Picture(e, cell, "CategoryCar_" + key, first.picture, At(0.5f, 0.5f, 0, 150, 220, 110));
-  car->raycastTarget = false;
+  Image* car = WholeCarPicture(e, cell, "CategoryCar_" + key, At(0.5f, 0.5f, 0, 150, 220, 110));
+  car->sprite = first.picture;
   auto* sway = car->gameObject()->AddComponent<SimpleAnimation>();
   sway->kind = AnimationKind::Swing;
   sway->amount = 4;
@@ -87,8 +87,9 @@ CarCell Car(Engine& e, GameObject* list, const CarInfo& car, float x, Car_Select
   card->type = ImageType::Sliced;
   out.button = card->gameObject()->AddComponent<Button>();
   out.button->interactable = false;  // until the car is unlocked
-  Image* picture = ui::Picture(e, card->gameObject(), "CarPicture" + n, car.picture, At(0.5f, 0.5f, 0, 0, 236, 118));
-  picture->raycastTarget = false;
+  // The whole car, wheels and all, as it will drive.
+  Image* picture = WholeCarPicture(e, card->gameObject(), "CarPicture" + n, At(0.5f, 0.5f, 0, 0, 236, 118));
+  picture->sprite = car.picture;
   out.lock = ui::Picture(e, cell, "Lock" + n, "Icon_Lock", At(0.5f, 0.5f, 70, 215, 100, 100))->gameObject();
   out.lock->GetComponent<Image>()->raycastTarget = false;
 

@@ -1,6 +1,7 @@
 // The pieces the menu screens share: their core objects and the loading overlay.
 #include "content/CarCatalogue.h"
 #include "content/UiKit.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
@@ -39,8 +40,8 @@ GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string
   // The player's own car drives along, bouncing on the road.
   const CarInfo* car = FindCar(e.prefs().GetInt(keys::SelectedCar, 0));
   GameObject* drive = ui::Group(e, root, name + "_Car", At(0.5f, 0.5f, -600, -100, 360, 180));
-  Image* picture = ui::Picture(e, drive, name + "_CarPicture", car ? car->picture : Cars().front().picture,
-                               At(0.5f, 0.5f, 0, 0, 360, 180));
+  Image* picture = WholeCarPicture(e, drive, name + "_CarPicture", At(0.5f, 0.5f, 0, 0, 360, 180));
+  picture->sprite = car ? car->picture : Cars().front().picture;
   Slider* bar = ui::Bar(e, root, name + "_Bar", At(0.5f, 0.5f, 0, -330, 1100, 70));
   ui::Picture(e, root, name + "_Flag", "Finish_Flag", At(0.5f, 0.5f, 760, -110, 160, 160));
   auto* spin = ui::Picture(e, root, name + "_Wheel", "Wheel_Sport", At(0.5f, 0.5f, 0, 250, 170, 170))->gameObject()
