@@ -410,8 +410,9 @@ void Renderer::BeginFrame(Color clear, bool keep) {
   Impl& m = *impl_;
   m.UpdateLayout();
   // A window draws into the kept frame when asked and able; offscreen, the surface keeps it.
+  // The kept frame's texture stays made while it goes unused: making and
+  // freeing a window-sized texture over and over grows the heap for good.
   m.drawingKept = keep && m.window && m.TargetKept();
-  if (!keep && m.keptFrame) m.DropKept();  // frames change whole: no memory held for nothing
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.clipEmpty = false;
   // One clear of the whole window in the layout's colour (cheap: renderers

@@ -402,6 +402,16 @@ TEST(Renderer, AWindowKeepsItsLastFrameAtItsSizeForSmallChanges) {
   r->EndFrame();
   EXPECT_TRUE(Near(PixelAt(*r, r->ReadPixels(), {400, 200}), kBlue));  // what the window shows
 
+  // A frame drawn straight to the window leaves the kept one behind: nothing
+  // may be drawn over it until a kept frame is drawn whole again.
+  r->BeginFrame(kGreen);
+  r->EndFrame();
+  EXPECT_FALSE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  r->BeginFrame(kRed, true);
+  r->EndFrame();
+  EXPECT_TRUE(r->BeginPartialFrame(kBlue, {0, 0, 960, 540}));
+  r->EndFrame();
+
   r->SetFullscreen(true);
   r->PollEvents();
   if (r->WindowSize() == Vec2(640, 360)) GTEST_SKIP() << "this video driver keeps the window's size";
