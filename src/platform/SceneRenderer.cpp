@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -119,6 +120,39 @@ void CutSpans(const std::vector<Span>& spans, float lo, float hi, float solidFro
       out.push_back({{sAt(t0), sAt(t1), t0, t1}, std::min(t0, t1) >= solidFrom});
     }
   }
+}
+
+// The top of the region that opaque rectangles (layout pixels) cover
+// together across the whole layout width down to its bottom edge (the pieces
+// of a road side by side count together); 1e30 when they cover no such region.
+// `slack` is how far past each edge of the layout they must reach.
+float CoveredFrom(const std::vector<ScreenRect>& rects, float slack) {
+  std::vector<float> ys{kLayoutHeight};
+  for (const ScreenRect& r : rects)
+    for (float y : {r.y, r.y + r.h})
+      if (y < kLayoutHeight) ys.push_back(y);
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<std::pair<float, float>> spans;
+  float covered = 1e30f;
+  // Slab by slab up from the bottom edge, while each is covered across.
+  for (std::size_t k = ys.size() - 1; k-- > 0;) {
+    const float y0 = ys[k], y1 = ys[k + 1];
+    spans.clear();
+    for (const ScreenRect& r : rects)
+      if (r.y <= y0 && r.y + r.h >= y1) spans.push_back({r.x, r.x + r.w});
+    std::sort(spans.begin(), spans.end());
+    float reach = -slack;
+    bool across = !spans.empty() && spans.front().first <= -slack;
+    for (const auto& [l, r] : spans) {
+      if (l > reach) break;
+      reach = std::max(reach, r);
+    }
+    across = across && reach >= kLayoutWidth + slack;
+    if (!across) break;
+    covered = y0;
+  }
+  return covered;
 }
 
 // Differences below these do not show: an eighth of a window pixel, a
@@ -423,10 +457,13 @@ void SceneRenderer::Replay(const ScreenRect* within, bool keep) {
   const float pixel = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
   hiddenFrom_.assign(commands_.size(), kNotHidden);
   float hidden = kNotHidden;
+  bands_.clear();
   for (std::size_t i = commands_.size(); i-- > first;) {
     hiddenFrom_[i] = hidden;
     const Command& c = commands_[i];
-    if (c.band && c.bandBottom >= std::min(hidden, kLayoutHeight) - pixel) hidden = std::min(hidden, c.bandTop);
+    if (!c.band) continue;
+    bands_.push_back({c.bandLeft, c.bandTop, c.bandRight - c.bandLeft, c.bandBottom - c.bandTop});
+    hidden = std::min(hidden, CoveredFrom(bands_, pixel));
   }
   float clippedAt = kNotHidden;
   // Over the kept frame, everything that meets the changed rectangle is
@@ -515,9 +552,9 @@ bool SceneRenderer::Meets(const Command& c, const ScreenRect& r) const {
 void SceneRenderer::NoteBand(float left, float right, float top, float bottom) {
   if (commands_.empty()) return;
   Command& c = commands_.back();
-  const float slack = 1 / std::max(renderer_.LayoutScale(), 1e-3f);
-  c.band = left <= -slack && right >= kLayoutWidth + slack && top < bottom && std::isfinite(top) && std::isfinite(bottom);
-  c.bandTop = top, c.bandBottom = bottom;
+  c.band = left < right && top < bottom && std::isfinite(left) && std::isfinite(right) && std::isfinite(top) &&
+           std::isfinite(bottom);
+  c.bandLeft = left, c.bandRight = right, c.bandTop = top, c.bandBottom = bottom;
 }
 
 void SceneRenderer::NoteCover(Vec2 center, Vec2 size, float rotation, Color color) {

@@ -116,10 +116,11 @@ class SceneRenderer {
     TextAlign align = TextAlign::Center;
     std::size_t first = 0, count = 0;  // Triangles: range of vertices_; Label: range of text_
     bool hidesBelow = false;  // opaque over the whole layout area: what came before is not drawn
-    // Opaque across the whole layout width from bandTop down to bandBottom
-    // (layout y): what came before is not drawn there.
+    // Opaque over a rectangle that reaches down to the bottom of what it
+    // covers (the ground, a strip's opaque rows), in layout pixels: what came
+    // before is not drawn where such bands together cover the layout's width.
     bool band = false;
-    float bandTop = 0, bandBottom = 0;
+    float bandLeft = 0, bandRight = 0, bandTop = 0, bandBottom = 0;
   };
 
   // What one frame draws.
@@ -163,7 +164,7 @@ class SceneRenderer {
   // Marks the last command as hiding everything before it when it is an
   // opaque upright rectangle covering the layout area.
   void NoteCover(Vec2 center, Vec2 size, float rotation, Color color);
-  // Marks the last command as an opaque band across the layout from `top` to `bottom`.
+  // Marks the last command as opaque over the rectangle `left`..`right`, `top`..`bottom`.
   void NoteBand(float left, float right, float top, float bottom);
   void DrawWorld(Engine& engine, const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
@@ -194,6 +195,7 @@ class SceneRenderer {
   int dotTexture_ = -2;  // -2: not made yet
   std::vector<Vertex> scratch_;
   std::vector<float> hiddenFrom_;  // per command of the frame drawn: below this layout y it is covered
+  std::vector<ScreenRect> bands_;
 
   Frame frame_;  // being built
   Frame drawn_;  // the last one drawn; not valid: draw the next one

@@ -412,9 +412,10 @@ TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
   }
 }
 
-// Ground across the whole view hides what lies behind it below its lowest
-// edge point, and what lies behind the opaque rows of a strip on it; what
-// shows above them, in a valley or beside a ground that stops, still shows.
+// Ground across the whole view (in one piece or two side by side) hides what
+// lies behind it below its lowest edge point, and what lies behind the opaque
+// rows of a strip on it; what shows above them, in a valley, beside a ground
+// that stops or through a gap between two pieces, still shows.
 TEST_F(SceneFixture, GroundAndOpaqueStripsHideOnlyWhatTheyCover) {
   SpriteRenderer* behind = AddSprite("blue", {0, 0, 0});
   behind->size = {40, 30};
@@ -425,25 +426,38 @@ TEST_F(SceneFixture, GroundAndOpaqueStripsHideOnlyWhatTheyCover) {
   strip->sortingLayer = "Near";
   GameObject* o = engine.CreateObject("Ground");
   auto* t = o->AddComponent<TerrainRenderer>();
-  t->fill = t->fillDark = t->edge = t->edgeHighlight = kGreen;
-  t->bottom = -60;
+  GameObject* o2 = engine.CreateObject("MoreGround");
+  auto* t2 = o2->AddComponent<TerrainRenderer>();
+  for (TerrainRenderer* g : {t, t2}) {
+    g->fill = g->fillDark = g->edge = g->edgeHighlight = kGreen;
+    g->bottom = -60;
+  }
   struct Case {
     float groundEnd;  // the ground runs from x = -30 to here
+    float secondFrom;  // a second piece from here to x = 30 (none if past 30)
     bool strip;
   };
-  for (const Case& c : {Case{30, false}, Case{0, false}, Case{30, true}}) {
-    SCOPED_TRACE(::testing::Message() << "ground to x " << c.groundEnd << (c.strip ? " with a strip" : ""));
+  for (const Case& c : {Case{30, 99, false}, Case{0, 99, false}, Case{30, 99, true}, Case{0, 0, false},
+                        Case{0, 1, false}}) {
+    SCOPED_TRACE(::testing::Message() << "ground to x " << c.groundEnd << ", second from " << c.secondFrom
+                                      << (c.strip ? " with a strip" : ""));
     // A valley down to y = -5 at x = -8, a hill up to y = 2 at x = 4.
     t->points.clear();
-    for (Vec2 p : {Vec2{-30, -4}, Vec2{-8, -5}, Vec2{4, 2}, Vec2{12, -4}, Vec2{30, -4}})
+    t2->points.clear();
+    for (Vec2 p : {Vec2{-30, -4}, Vec2{-8, -5}, Vec2{4, 2}, Vec2{12, -4}, Vec2{30, -4}}) {
       if (p.x <= c.groundEnd) t->points.push_back(p);
+      if (p.x >= c.secondFrom) t2->points.push_back(p);
+    }
     if (c.groundEnd < 30) t->points.push_back({c.groundEnd, -4});
+    if (c.secondFrom < 30) t2->points.insert(t2->points.begin(), {c.secondFrom, -4});
     strip->gameObject()->SetActive(c.strip);
     Draw();
     EXPECT_TRUE(Near(AtWorld({-8, -4.6f, 0}), kBlue));  // just above the valley
     EXPECT_TRUE(Near(AtWorld({4, 2.5f, 0}), kBlue));     // just above the hill
-    if (c.groundEnd > 4) EXPECT_TRUE(Near(AtWorld({4, 0, 0}), kGreen));
-    if (c.groundEnd < 30) EXPECT_TRUE(Near(AtWorld({8, -6, 0}), kBlue));  // beside its end
+    if (c.groundEnd > 4 || c.secondFrom < 4) EXPECT_TRUE(Near(AtWorld({4, 0, 0}), kGreen));
+    if (c.groundEnd < 30 && c.secondFrom > 30) EXPECT_TRUE(Near(AtWorld({8, -6, 0}), kBlue));  // beside its end
+    if (c.secondFrom > c.groundEnd && c.secondFrom < 30)
+      EXPECT_TRUE(Near(AtWorld({(c.groundEnd + c.secondFrom) / 2, -7.5f, 0}), kBlue));  // through the gap
     if (c.strip) {
       EXPECT_TRUE(Near(AtWorld({-13, -1, 0}), kRed));  // the strip's opaque rows
       EXPECT_TRUE(Near(AtWorld({-13, 1, 0}), {0, 0.5f, 0.5f, 1}, 16));  // its half see-through band over blue
