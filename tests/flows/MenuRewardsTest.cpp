@@ -102,6 +102,18 @@ TEST(MainPageBackKey, ClosesWhatIsOpenBeforeAskingToLeave) {
     EXPECT_FALSE(h.IsShown("ExitPanel"));
     EXPECT_EQ(m.Scene(), "Main_Page");
   }
+  // While a chosen box opens the key waits, and asks nothing either.
+  {
+    MenuVisit m;
+    m.Open(4);
+    ASSERT_TRUE(m.h.Tap("GiftBox1"));
+    m.h.Seconds(1);
+    ASSERT_TRUE(m.h.IsShown("GiftOpen"));
+    m.h.Back();
+    m.h.Frames(2);
+    EXPECT_TRUE(m.h.IsShown("GiftOpen"));
+    EXPECT_FALSE(m.h.IsShown("ExitPanel"));
+  }
   // With nothing open the key asks.
   MenuVisit m;
   m.Open(0);
