@@ -33,6 +33,8 @@ GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string
                                 const std::string& scene) {
   GameObject* root = ui::Fill(e, canvas, name, Color::Hex(0x2a3b6e));
   ScreenSky(e, root, name + "_Sky", 4);
+  // Grass under the hills down to the screen's bottom edge, in the hills' own green.
+  ui::Picture(e, root, name + "_Grass", "", At(0.5f, 0, 0, 60, 1920, 120), Color::Hex(0x5fbc47))->preserveAspect = false;
   ui::Picture(e, root, name + "_Hills", "BG_Country_Far", At(0.5f, 0.5f, 0, -100, 1920, 700))->preserveAspect = false;
   Image* road = ui::Picture(e, root, name + "_Road", "", At(0.5f, 0.5f, 0, -190, 1500, 40), Color::Hex(0x4a4e57));
   road->preserveAspect = false;
