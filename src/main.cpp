@@ -6,8 +6,10 @@
 
 #include "content/GameContent.h"
 #include "game/app/AppMain.h"
+#include "platform/Renderer.h"
 
 int main(int argc, char** argv) {
+  bb::Renderer::PrepareProcess();
   std::vector<std::string> args(argv + 1, argv + argc);
   return bb::AppMain(args);
 }

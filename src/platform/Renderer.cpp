@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/RendererInternal.h"
@@ -269,6 +270,17 @@ void Renderer::Impl::Draw(SDL_Texture* texture) {
   }
   if (kept > 0) SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(kept), nullptr, 0);
   scratch.clear();
+}
+
+void Renderer::PrepareProcess() {
+#ifndef __EMSCRIPTEN__
+  // Without a graphics card, Mesa's software rasteriser starts one thread per
+  // core; for frames of our size most of their time goes on handing work to
+  // each other. Two threads draw a 1280x720 race frame in under 8 ms (p99) for
+  // about half the CPU of the default. Hardware drivers ignore the variable,
+  // and one set by the user is kept (last argument 0).
+  setenv("LP_NUM_THREADS", "2", 0);
+#endif
 }
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {

@@ -78,6 +78,10 @@ class Renderer {
   static std::unique_ptr<Renderer> Create(const RendererOptions& options);
   // True if a video driver starts and reports at least one display.
   static bool DisplayAvailable();
+  // Process-wide settings read by the graphics driver when it starts; call
+  // first thing in main(), before any thread runs (it may set environment
+  // variables).
+  static void PrepareProcess();
 
   ~Renderer();
   Renderer(const Renderer&) = delete;
