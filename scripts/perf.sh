@@ -2,7 +2,8 @@
 # Measures how well the game runs, in one go, with public tools, under a
 # virtual display of 1280x720 (Xvfb, Mesa's software GL):
 #   start to first frame and to the main page (the game's --stats lines),
-#   CPU on the first screen, on the still pause menu and while driving
+#   CPU from launch, on a pulsing screen, on the main page, on the still
+#   pause menu and while driving
 #   (/proc/PID/stat over 15 s), frames presented while driving (--stats),
 #   peak RSS (/usr/bin/time -v), the busy frame (benchmark) and the headless
 #   career's simulated seconds per wall second (--stats).
@@ -78,6 +79,22 @@ game_runs() {
   add drive_fps "$(sed -n 's/^\[stats\] [0-9.]* s: .*presented \([0-9.]*\)\/s.*/\1/p' "$log" | tail -n +2 | median)"
   add rss_drive "$(peak_mib "$d.time2")"
 
+  # A screen whose only motion is a pulse: the pre-race panel's play button.
+  rm -rf "$d"
+  "$game" --scene GamePlay --data-dir "$d" --seconds $((window + 6)) >/dev/null 2>&1 &
+  pid=$!
+  sleep 5
+  add pulse_cpu "$(cores "$pid")"
+  wait "$pid"
+
+  # The main page, whose town scrolls behind its buttons.
+  rm -rf "$d"
+  "$game" --scene "$menu" --data-dir "$d" --seconds $((window + 6)) >/dev/null 2>&1 &
+  pid=$!
+  sleep 5
+  add page_cpu "$(cores "$pid")"
+  wait "$pid"
+
   # The still pause menu: start the race, then pause it.
   rm -rf "$d"
   "$game" --scene GamePlay --data-dir "$d" --seconds $((window + 16)) >/dev/null 2>&1 &
@@ -117,7 +134,9 @@ printf '\n%-44s %-14s %-10s %-8s %s\n' "figure (medians of $runs runs)" "Beep Be
 row() { printf '%-44s %-14s %-10s %-8s %s\n' "$1" "$2" "$3" "$(ratio "$2" "$3")" "$4"; }
 row "start to first frame (s)" "$(m first_frame)" "$(m peer_first_frame)" "<= 0.13"
 row "start to $menu (s)" "$(m main_ready)" "-" "1.0 after the splash"
-row "CPU on the first screen (cores)" "$(m menu_cpu)" "$(m peer_menu_cpu)" "<= 0.2"
+row "CPU from launch: splash, loading (cores)" "$(m menu_cpu)" "$(m peer_menu_cpu)" "<= 0.2"
+row "CPU on the pulsing pre-race panel (cores)" "$(m pulse_cpu)" "-" "<= 0.2"
+row "CPU on $menu (cores)" "$(m page_cpu)" "-" "-"
 row "CPU on the still pause menu (cores)" "$(m pause_cpu)" "-" "<= 0.05"
 row "CPU while driving (cores)" "$(m drive_cpu)" "-" "<= 0.6"
 row "frames presented while driving (per s)" "$(m drive_fps)" "-" "60"
