@@ -4,10 +4,10 @@
 // a display, e.g. `xvfb-run -a bench_race_frame`), where `cpu_ms` counts the
 // rasteriser's threads too.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <string>
 
+#include "BenchSupport.h"
 #include "content/TrackResources.h"
 #include "content/art/ArtLibrary.h"
 #include "content/levels/LevelTable.h"
@@ -19,13 +19,6 @@
 
 namespace bb {
 namespace {
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
 
 void BuildRaceView(Engine& e, int map) {
   RegisterTrackResources(e);
@@ -39,17 +32,8 @@ void BuildRaceView(Engine& e, int map) {
 
 void BM_RaceFrame(benchmark::State& state, bool window) {
   const int map = static_cast<int>(state.range(0));
-  if (window && !Renderer::DisplayAvailable()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  RendererOptions o;
-  o.window = window;
-  auto renderer = Renderer::Create(o);
-  if (!renderer) {
-    state.SkipWithError("no renderer");
-    return;
-  }
+  auto renderer = RendererOrSkip(state, window);
+  if (!renderer) return;
   Engine engine;
   BuildRaceView(engine, map);
   SceneRenderer scene(*renderer, [](const std::string& name) { return DrawArt(name); });

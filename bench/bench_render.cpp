@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/Renderer.h"
 
 namespace bb {
@@ -33,13 +34,8 @@ std::vector<Vertex> Terrain() {
 
 // state.range(0): how many of the 20 labels change every frame, like a score.
 void BusyFrame(benchmark::State& state, bool window) {
-  RendererOptions o;
-  o.window = window;
-  auto r = Renderer::Create(o);
-  if (!r) {
-    state.SkipWithError("no renderer");
-    return;
-  }
+  auto r = RendererOrSkip(state, window);
+  if (!r) return;
   const int card = r->AddTexture(Card());
   const std::vector<Vertex> ground = Terrain();
   int frame = 0;
@@ -60,13 +56,7 @@ void BusyFrame(benchmark::State& state, bool window) {
 }
 
 void BM_BusyFrameOffscreen(benchmark::State& state) { BusyFrame(state, false); }
-void BM_BusyFrameWindow(benchmark::State& state) {
-  if (!Renderer::DisplayAvailable()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  BusyFrame(state, true);
-}
+void BM_BusyFrameWindow(benchmark::State& state) { BusyFrame(state, true); }
 
 BENCHMARK(BM_BusyFrameOffscreen)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BusyFrameWindow)->Arg(0)->Arg(10)->Unit(benchmark::kMillisecond);

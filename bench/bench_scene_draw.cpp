@@ -7,13 +7,13 @@
 // percentile too.
 // Run the window cases under a display, e.g. `xvfb-run -a bench_scene_draw`.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "content/GameContent.h"
 #include "game/app/StartupDefaults.h"
 #include "platform/AppLoop.h"
@@ -127,17 +127,8 @@ void BuildBusyScene(Engine& e) {
 }
 
 void BM_BusyScene(benchmark::State& state, bool window) {
-  if (window && !Renderer::DisplayAvailable()) {
-    state.SkipWithError("no display");
-    return;
-  }
-  RendererOptions o;
-  o.window = window;
-  auto renderer = Renderer::Create(o);
-  if (!renderer) {
-    state.SkipWithError("no renderer");
-    return;
-  }
+  auto renderer = RendererOrSkip(state, window);
+  if (!renderer) return;
   Engine engine;
   BuildBusyScene(engine);
   SceneRenderer scene(*renderer, Card);
@@ -155,13 +146,8 @@ void BM_BusyScene(benchmark::State& state, bool window) {
 
 // Building and hashing an unchanged frame, which the window then skips.
 void BM_UnchangedBusyFrame(benchmark::State& state) {
-  RendererOptions o;
-  o.window = false;
-  auto renderer = Renderer::Create(o);
-  if (!renderer) {
-    state.SkipWithError("no renderer");
-    return;
-  }
+  auto renderer = RendererOrSkip(state, false);
+  if (!renderer) return;
   Engine engine;
   BuildBusyScene(engine);
   SceneRenderer scene(*renderer, Card);
@@ -176,13 +162,6 @@ struct Pulse : Component {
     gameObject()->localScale = {s, s, 1};
   }
 };
-
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
-  return s(u.ru_utime) + s(u.ru_stime);
-}
 
 // A menu screen in a window for 5 s of the run loop, still or with a pulsing
 // button, over a plain background or a full-screen picture; reports CPU
@@ -222,13 +201,8 @@ BENCHMARK(BM_UnchangedBusyFrame)->Unit(benchmark::kMicrosecond);
 // One frame of a pulsing button over a full-screen picture, offscreen: drawn
 // whole, or (Prepare found it small) over the kept last frame.
 void BM_PulseFrame(benchmark::State& state, bool partial) {
-  RendererOptions o;
-  o.window = false;
-  auto renderer = Renderer::Create(o);
-  if (!renderer) {
-    state.SkipWithError("no renderer");
-    return;
-  }
+  auto renderer = RendererOrSkip(state, false);
+  if (!renderer) return;
   Engine engine;
   GameObject* canvas = engine.CreateObject("Canvas");
   canvas->AddComponent<Canvas>();
@@ -263,11 +237,8 @@ void BM_GamePictureTextures(benchmark::State& state) {
     o.window = false;
     o.width = static_cast<int>(state.range(0));
     o.height = static_cast<int>(state.range(1));
-    auto renderer = Renderer::Create(o);
-    if (!renderer) {
-      state.SkipWithError("no renderer");
-      return;
-    }
+    auto renderer = RendererOrSkip(state, o);
+    if (!renderer) return;
     SceneRenderer scene(*renderer, pictures);
     for (const char* name : {"Main_Page", "Car_Selection", "Map_Selection", "Level_Selection", "GamePlay", "MiniGames"}) {
       engine.LoadSceneNow(name);
