@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/GameContent.h"
 #include "game/app/StartupDefaults.h"
@@ -14,7 +15,8 @@ namespace bb {
 
 struct GameHarness : Harness {
   std::unique_ptr<SoundBank> sounds;
-  explicit GameHarness(std::uint32_t seed = 7) : Harness(Options(seed)) {
+  explicit GameHarness(std::uint32_t seed = 7) : GameHarness(Options(seed)) {}
+  explicit GameHarness(EngineOptions options) : Harness(std::move(options)) {
     sounds = LoadSounds(engine(), nullptr);
     RegisterGame(engine());
     ApplyStartupDefaults(engine().prefs());

@@ -90,6 +90,16 @@ void CoinsGenerator::OnCheckDoubleCoin() {
   StartRoutine(DoubleCoin());
 }
 
+// A double reward granted but not yet paid when the screen is left is paid
+// now: the child has watched the advert for it.
+void CoinsGenerator::OnDestroy() {
+  if (!doubleCoin || !isCoinCount1) return;
+  int stored = Prefs().GetInt(keys::DoubleCoin, 0);
+  if (stored <= 0) return;
+  PayIntoWallet(Prefs(), stored);
+  Prefs().SetInt(keys::DoubleCoin, 0);
+}
+
 Routine CoinsGenerator::DoubleCoin() {
   co_await WaitSeconds(3);
   isCoinCount1 = false;

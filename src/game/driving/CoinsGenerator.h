@@ -34,6 +34,7 @@ class CoinsGenerator : public Component {
   void InstentiateCoins();
 
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   Routine Generate();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/driving/BubbleLoad.h"
+#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/race/MultiPlayer_Controller.h"
@@ -73,6 +74,7 @@ Routine Rank_Count::Crossing(Ref<GameObject> entering) {
     entering->SetActive(false);
     ++rankCount;
     isPlayer = true;
+    playerCrossed_ = true;
     OnCheckStarCount();
     Ref<Race_Manager> manage = race ? race->playerManage : nullptr;
     std::string point;
@@ -87,6 +89,13 @@ Routine Rank_Count::Crossing(Ref<GameObject> entering) {
   } else {
     co_await WaitSeconds(1);
   }
+}
+
+// However the results are left (home, retry, next, the back key, quitting the
+// app), the coins of a race the player finished reach the wallet: the burst
+// pays them when it gets that far, and what it has not paid is paid here.
+void Rank_Count::OnDestroy() {
+  if (playerCrossed_ && Prefs().GetInt(keys::Coinstemp, 0) > 0) PayRunCoins(Prefs(), true);
 }
 
 void Rank_Count::OnCheckStarCount() {

@@ -23,8 +23,10 @@ class Rank_Count : public Component {
   void OnCheckStarCount();
   void Start() override;
   void OnTriggerEnter(Collider2D& other) override;
+  void OnDestroy() override;
 
  private:
+  bool playerCrossed_ = false;
   Routine Crossing(Ref<GameObject> entering);
   Routine loadAiData();
   Routine EffectLoad();
