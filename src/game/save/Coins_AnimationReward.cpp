@@ -6,8 +6,9 @@ namespace bb {
 
 void Coins_AnimationReward::Start() { instance = this; }
 
+// The double-coin image is the burst's template: it stays hidden and only
+// its copies fly (shown, the template itself would fly as one coin more).
 void Coins_AnimationReward::OnCheckLoadDoubleCoin() {
-  SetShown(coinObject, true);
   if (CoinsGenerator::instance) CoinsGenerator::instance->coin = coinObject;
 }
 

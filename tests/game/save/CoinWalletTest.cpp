@@ -133,6 +133,13 @@ struct Payout : RunScene {
     panel->SetActive(false);
     h.Frames(1);
   }
+  int FlyingCoins() {
+    int n = 0;
+    e.ForEachObject([&](GameObject& o) {
+      if (o.GetComponent<MoveCoins>() && o.activeInHierarchy()) ++n;
+    });
+    return n;
+  }
   void GrantDouble() {
     Coins_AnimationReward::instance->OnCheckLoadDoubleCoin();
     burst->InstentiateCoins();
@@ -205,6 +212,18 @@ TEST(CoinBurst, TheDoublePayoutAddsTheStoredRunOnceAfterANormalOneOrWithout) {
     EXPECT_EQ(p.Stored(keys::Coins), 100 + stored);
     EXPECT_EQ(p.Stored(keys::DoubleCoin), 0);
   }
+}
+
+TEST(CoinBurst, TheDoubleBurstFliesAsManyCoinsAsANormalOneAndItsTemplateStaysHidden) {
+  Payout p(100, 50);
+  p.Show();
+  p.h.Seconds(4 * 0.125 + 0.1);
+  EXPECT_EQ(p.FlyingCoins(), 4);
+  p.h.Seconds(8);
+  ASSERT_EQ(p.FlyingCoins(), 0);
+  p.GrantDouble();
+  p.h.Seconds(4 * 0.125 + 0.1);
+  EXPECT_EQ(p.FlyingCoins(), 4);
 }
 
 }  // namespace
