@@ -119,6 +119,43 @@ TEST_F(CareerThroughScreens, GarageMapLevelRaceNextMeterNextRace) {
   EXPECT_EQ(p.GetInt(keys::PercentageCoun), 50);
 }
 
+TEST_F(CareerThroughScreens, AMapOnTrialIsOneRaceWithNoNextAndNoCareerStep) {
+  SettingsStore& p = h.engine().prefs();
+  h.Load("Map_Selection");
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("MapTry3"));
+  ASSERT_TRUE(Reach("Level_Selection", 5)) << "after the advert";
+  ASSERT_EQ(p.GetInt(keys::SelectedTry), 1);
+  const std::vector<const char*> career = {keys::SelectLevel, keys::LevelsHold, keys::Division1, keys::MapCount,
+                                           keys::NewMap, keys::SelectedMap};
+  std::vector<int> before;
+  for (const char* k : career) before.push_back(p.GetInt(k, -1));
+  const int levelBefore = p.GetInt(keys::SelectedLevelMap(3), -1);
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("Level1"));
+  ASSERT_TRUE(Reach("GamePlay", 9));
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("PlayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Race() && Race()->isRace; }, 15));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  h.Seconds(0.5);
+  NearTheFinish(12);
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("HomeButton"); }, 30));
+  h.Release("GasPedal");
+  // Past the moment the reveal shows next, and through the double-coins
+  // reward, which shows it at once after a career race.
+  h.Seconds(4);
+  EXPECT_FALSE(h.IsShown("NextButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("CoinOfferBig") || h.IsShown("CoinOfferSmall"); }, 5));
+  if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+  ASSERT_TRUE(h.Tap(h.IsShown("CoinOfferBig") ? "CoinOfferBig" : "CoinOfferSmall"));
+  h.Seconds(10);
+  EXPECT_FALSE(h.IsShown("NextButton"));
+  EXPECT_TRUE(h.IsShown("HomeButton")) << "home is the way on";
+  for (std::size_t i = 0; i < career.size(); ++i) EXPECT_EQ(p.GetInt(career[i], -1), before[i]) << career[i];
+  EXPECT_EQ(p.GetInt(keys::SelectedLevelMap(3), -1), levelBefore);
+}
+
 TEST_F(CareerThroughScreens, TheWholeCareerOfFiftyFourRaces) {
   // The chain's order: step n of the career is the race numbered n.
   std::vector<std::pair<int, int>> expected(55);

@@ -77,7 +77,7 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       break;
     case 9:
       DisableButton();
-      if (auto* level = LevelComplete_Controller::instance.get()) SetShown(level->next, true);
+      if (auto* level = LevelComplete_Controller::instance.get()) level->ShowNext();
       if (auto* tween = GetComponent<TweenAnimation>()) engine().Destroy(tween);
       if (Coins_AnimationReward::instance) Coins_AnimationReward::instance->OnCheckLoadDoubleCoin();
       // The burst runs on the generator, so it plays even if this button hides.

@@ -36,9 +36,13 @@ void LevelComplete_Controller::OnCheckPlayBtn() {
   SetShown(next, false);
   if (WatchVideoAddCoin.size() >= 2) SetShown(WatchVideoAddCoin[random().Range(0, 4) == 1 ? 0 : 1], true);
   if (Prefs().GetInt(keys::RandomLevel, 0) == 1) SetShown(LevelDivide, false);
-  Ref<GameObject> nextRef = next;
-  Invoke([nextRef] { SetShown(nextRef, true); }, 3, "ShowNext");
+  Invoke([this] { ShowNext(); }, 3, "ShowNext");
   AddToStored(Prefs(), keys::CarSelection, 1);
+}
+
+void LevelComplete_Controller::ShowNext() {
+  if (Prefs().GetInt(keys::SelectedTry, 0) == 1) return;
+  SetShown(next, true);
 }
 
 void LevelComplete_Controller::OnCheckRateLevelComplete() {

@@ -35,6 +35,9 @@ class LevelComplete_Controller : public Component {
   void OnCheckStopBtn();
   void OnCheckRateLevelComplete();
   void RateUsLoad();
+  // Shows the next button, except after a trial race (a map played on trial
+  // is one race: it has no next).
+  void ShowNext();
 
   void Start() override;
   void Update() override;

@@ -68,6 +68,8 @@ void Switch_GamePlay::loadResoucesData() {
 
 void Switch_GamePlay::OnCheckLoadLevelUp() {
   if (MapCount < 0 || MapCount > 8 || !ob) return;
+  // A map played on trial is one race outside the career: it moves nothing on.
+  if (Prefs().GetInt(keys::SelectedTry, 0) == 1) return;
   // Only the family member of the built map takes the event.
   if (auto* handler = ob->GetComponent<TerrianHandler>(); handler && handler->MapNumber() == MapCount + 1)
     handler->OnCheckLoadLevelwin();
