@@ -3,6 +3,7 @@
 // new-map pop-up and the unlock meter, over the real finish line.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -155,6 +156,52 @@ TEST_F(CareerThroughScreens, AMapOnTrialIsOneRaceWithNoNextAndNoCareerStep) {
   for (std::size_t i = 0; i < career.size(); ++i) EXPECT_EQ(p.GetInt(career[i], -1), before[i]) << career[i];
   EXPECT_EQ(p.GetInt(keys::SelectedLevelMap(3), -1), levelBefore);
 }
+
+struct PopUpCase {
+  const char* name;
+  int map, levelKey, selectLevel;  // the race about to be played
+  int newMapBefore;
+  bool popUp;
+};
+
+void PrintTo(const PopUpCase& c, std::ostream* os) { *os << c.name; }
+
+// "MapUnlocked" is 1 before each race: left by the race that opened a map.
+const PopUpCase kPopUpCases[] = {
+    {"CityLevelTwoOpensCandy", 1, 2, 2, 0, true},
+    {"CityLevelThreeAfterCandyOpened", 1, 3, 5, 1, false},
+    {"CandyLevelThreeRightAfterLevelTwoOpenedBeach", 2, 3, 11, 2, true},
+};
+
+struct NewMapPopUp : CareerThroughScreens, ::testing::WithParamInterface<PopUpCase> {};
+
+TEST_P(NewMapPopUp, ShowsOnlyAfterTheRaceThatOpenedTheMap) {
+  const PopUpCase& c = GetParam();
+  SettingsStore& p = h.engine().prefs();
+  p.SetInt(keys::SelectedMap, c.map);
+  p.SetInt(keys::MapChange, 1);
+  p.SetInt(keys::SelectedLevelMap(c.map), c.levelKey);
+  p.SetInt(keys::SelectLevel, c.selectLevel);
+  p.SetInt(keys::NewMap, c.newMapBefore);
+  p.SetInt(keys::MapUnlocked, 1);
+  h.Load("GamePlay");
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("PlayButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Race() && Race()->isRace; }, 15));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  h.Seconds(0.5);
+  NearTheFinish(12);
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("NextButton"); }, 30));
+  h.Release("GasPedal");
+  if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+  ASSERT_TRUE(h.Tap("NextButton"));
+  h.Frames(2);
+  EXPECT_EQ(h.IsShown("NewMapUnlock"), c.popUp);
+  EXPECT_EQ(h.IsShown("UnlockMeter"), !c.popUp) << "otherwise straight to the meter";
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, NewMapPopUp, ::testing::ValuesIn(kPopUpCases),
+                         [](const ::testing::TestParamInfo<PopUpCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CareerThroughScreens, TheWholeCareerOfFiftyFourRaces) {
   // The chain's order: step n of the career is the race numbered n.

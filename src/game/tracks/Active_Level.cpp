@@ -11,6 +11,10 @@ namespace bb {
 
 void Active_Level::Awake() {
   Prefs().SetInt(keys::watcAdd, 0);
+  // A map opened by an earlier race is no news in this one: only this race's
+  // career step sets the flag again, so the new-map pop-up shows only after
+  // the race that opened the map.
+  Prefs().SetInt(keys::MapUnlocked, 0);
   instance = this;
 }
 
