@@ -4,6 +4,7 @@
 
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -189,7 +190,9 @@ void Percentage_Controller::OnClickNoYaLoseOrder() {
 
 void Percentage_Controller::ObjectDisable() {
   SetShown(percentageObject, false);
-  engine().LoadSceneAsync(engine().ActiveSceneName());
+  // The next race, or the map screen when the career has none left to play.
+  const bool career = static_cast<bool>(Switch_GamePlay::instance);
+  engine().LoadSceneAsync(career && !Switch_GamePlay::CareerRaceLeft(Prefs()) ? "Map_Selection" : engine().ActiveSceneName());
   Prefs().SetInt(keys::isLoadGamePlay, 1);
 }
 
