@@ -8,6 +8,7 @@
 #include "flows/FlowSupport.h"
 #include "game/app/AdsManager.h"
 #include "game/driving/GameManager.h"
+#include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"
 #include "game/tracks/MapSetDistance_Controller.h"
 #include "platform/SettingsStore.h"
@@ -126,6 +127,40 @@ TEST_F(MapLevelFlow, RestrictedMapAsksForItsCar) {
       EXPECT_EQ(h.StoredInt(keys::SelectedMapLast), 8);
       EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 4));
     }
+  }
+}
+
+TEST_F(MapLevelFlow, OwningTheCarOfARestrictedMapOpensIt) {
+  // The pictured car of each pop-up, bought in the garage, or already in the
+  // list of a save from before the map keys were written.
+  const struct {
+    int map, car;
+    const char* popup;
+  } maps[] = {{7, 66, "ForestPop"}, {8, 72, "candypop"}, {9, 75, "iccreampop"}};
+  for (const auto& m : maps)
+    for (bool bought : {true, false}) {
+      Prefs().DeleteAll();
+      if (bought) {
+        Prefs().SetInt(keys::Coins, 999999);
+        Open("Car_Selection");
+        Car_Selection::instance->BuyACars(m.car + 1);  // the car's own buy button
+      } else {
+        Prefs().SetText(keys::UnlockedCars, "0,1,2," + std::to_string(m.car));
+      }
+      Open("Map_Selection");
+      ASSERT_TRUE(h.Tap("MapTry" + std::to_string(m.map)));
+      EXPECT_FALSE(h.IsShown(m.popup)) << m.map << " bought " << bought;
+      EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 4)) << m.map << " bought " << bought;
+      EXPECT_EQ(h.StoredInt(keys::SelectedMapLast), m.map);
+    }
+  // Another car opens none of them.
+  Prefs().DeleteAll();
+  Prefs().SetText(keys::UnlockedCars, "0,1,2,65,73,74,76");
+  Open("Map_Selection");
+  for (const auto& m : maps) {
+    ASSERT_TRUE(h.Tap("MapTry" + std::to_string(m.map)));
+    EXPECT_TRUE(h.IsShown(m.popup)) << m.map;
+    ASSERT_TRUE(h.Tap(std::string(m.popup) + "_Close"));
   }
 }
 

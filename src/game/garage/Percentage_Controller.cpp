@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/save/Keys.h"
+#include "game/save/UnlockedCarList.h"
 #include "game/save/StoredNumbers.h"
 #include "game/tracks/Switch_GamePlay.h"
 #include "platform/AudioSource.h"
@@ -159,7 +160,7 @@ void Percentage_Controller::OnClickClaimFunction() {
   p.SetInt(keys::SelectedCar, carIndex);
   MarkOwned(carIndex);
   unlockedCars = p.GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
-  p.SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(carIndex));
+  AddUnlockedCar(p, carIndex);
   p.SetFloat(keys::FillImage, 0);
   p.SetInt(keys::CurrentCount, 0);
   p.SetInt(keys::SelectedCar, carIndex);
