@@ -11,6 +11,7 @@
 #include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"
 #include "game/tracks/MapSetDistance_Controller.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 
@@ -266,6 +267,28 @@ TEST_F(MapLevelFlow, TappedLevelIsStoredAndTheRaceFollowsTheLoadingPause) {
   h.Seconds(7.5);
   EXPECT_EQ(Scene(), "Level_Selection");
   ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 1));
+}
+
+TEST_F(MapLevelFlow, TheLevelScreenPlaysTheMapItShowsWhateverChoiceIsStored) {
+  // -1: the key is missing (an older save, a direct start).
+  const struct {
+    int mapChange, last;
+    int map;  // shown on the level screen and raced
+  } cases[] = {{-1, -1, 3}, {-1, 8, 3}, {0, 8, 8}, {0, -1, 3}, {0, 0, 3}, {1, 8, 3}};
+  const char* icons[] = {"", "City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"};
+  for (const auto& c : cases) {
+    Prefs().DeleteAll();
+    Prefs().SetInt(keys::SelectedMap, 3);
+    if (c.mapChange >= 0) Prefs().SetInt(keys::MapChange, c.mapChange);
+    if (c.last >= 0) Prefs().SetInt(keys::SelectedMapLast, c.last);
+    Open("Level_Selection");
+    EXPECT_EQ(h.Find("LevelMap")->GetComponent<Image>()->sprite, std::string("MapIcon_") + icons[c.map])
+        << c.mapChange << " " << c.last;
+    ASSERT_TRUE(h.Tap("Level1"));
+    ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 9)) << c.mapChange << " " << c.last;
+    h.Frames(2);
+    EXPECT_EQ(Switch_GamePlay::instance->MapCount + 1, c.map) << c.mapChange << " " << c.last;
+  }
 }
 
 }  // namespace
