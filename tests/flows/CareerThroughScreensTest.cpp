@@ -75,8 +75,8 @@ struct CareerThroughScreens : ::testing::Test {
       }
   }
 
-  // One race from the play button to the next race's scene.
-  void PlayOneRace(bool& claimed) {
+  // A race won from the play button to the results buttons.
+  void WinToTheResults() {
     h.Frames(2);
     ASSERT_TRUE(h.Tap("PlayButton"));
     ASSERT_TRUE(h.RunUntil([&] { return Race() && Race()->isRace; }, 15));
@@ -86,6 +86,11 @@ struct CareerThroughScreens : ::testing::Test {
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("NextButton"); }, 30));
     h.Release("GasPedal");
     if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+  }
+
+  // From the results' next button through the new-map pop-up and the meter
+  // until the meter closes.
+  void NextThroughTheMeter(bool& claimed) {
     ASSERT_TRUE(h.Tap("NextButton"));
     h.Frames(2);
     if (h.IsShown("NewMapUnlock")) ASSERT_TRUE(h.Tap("NewMapClose"));
@@ -93,6 +98,14 @@ struct CareerThroughScreens : ::testing::Test {
     h.Seconds(0.6);
     claimed = h.IsShown("MeterClaim");
     if (h.IsShown("MeterClaim") || h.IsShown("MeterNoThanks")) ASSERT_TRUE(h.Tap(claimed ? "MeterClaim" : "MeterNoThanks"));
+  }
+
+  // One race from the play button to the next race's scene.
+  void PlayOneRace(bool& claimed) {
+    WinToTheResults();
+    if (HasFatalFailure()) return;
+    NextThroughTheMeter(claimed);
+    if (HasFatalFailure()) return;
     const MultiPlayer_Controller* before = Race();
     ASSERT_TRUE(h.RunUntil([&] { return Race() && Race() != before; }, 5)) << "the meter's close starts the next race";
   }
@@ -230,6 +243,21 @@ TEST_F(CareerThroughScreens, TheWholeCareerOfFiftyFourRaces) {
   EXPECT_EQ(p.GetInt(keys::NewMap), 9);
   EXPECT_EQ(claims, 54 / 4) << "a car every fourth race";
   EXPECT_EQ(ParseUnlockedCars(p.GetText(keys::UnlockedCars, "0,1,2"), 78).size(), static_cast<std::size_t>(3 + claims));
+}
+
+TEST_F(CareerThroughScreens, NextWithEveryMapCompleteOpensTheMapScreen) {
+  // A save whose nine maps have all their levels won, random mode not yet on:
+  // the race is the last level again, and "next" has no career race to play.
+  SettingsStore& p = h.engine().prefs();
+  for (int map = 1; map <= 9; ++map) p.SetInt(keys::SelectedLevelMap(map), 6);
+  p.SetInt(keys::NewMap, 8);
+  p.SetInt(keys::SelectLevel, 53);
+  ToTheRace(0, 3, 1);
+  WinToTheResults();
+  bool claimed = false;
+  NextThroughTheMeter(claimed);
+  EXPECT_TRUE(Reach("Map_Selection", 5));
+  EXPECT_EQ(p.GetInt(keys::SelectLevel), 53) << "no step was played";
 }
 
 }  // namespace

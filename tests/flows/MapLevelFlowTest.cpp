@@ -8,8 +8,10 @@
 #include "flows/FlowSupport.h"
 #include "game/app/AdsManager.h"
 #include "game/driving/GameManager.h"
+#include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"
 #include "game/tracks/MapSetDistance_Controller.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 
@@ -129,6 +131,40 @@ TEST_F(MapLevelFlow, RestrictedMapAsksForItsCar) {
   }
 }
 
+TEST_F(MapLevelFlow, OwningTheCarOfARestrictedMapOpensIt) {
+  // The pictured car of each pop-up, bought in the garage, or already in the
+  // list of a save from before the map keys were written.
+  const struct {
+    int map, car;
+    const char* popup;
+  } maps[] = {{7, 66, "ForestPop"}, {8, 72, "candypop"}, {9, 75, "iccreampop"}};
+  for (const auto& m : maps)
+    for (bool bought : {true, false}) {
+      Prefs().DeleteAll();
+      if (bought) {
+        Prefs().SetInt(keys::Coins, 999999);
+        Open("Car_Selection");
+        Car_Selection::instance->BuyACars(m.car + 1);  // the car's own buy button
+      } else {
+        Prefs().SetText(keys::UnlockedCars, "0,1,2," + std::to_string(m.car));
+      }
+      Open("Map_Selection");
+      ASSERT_TRUE(h.Tap("MapTry" + std::to_string(m.map)));
+      EXPECT_FALSE(h.IsShown(m.popup)) << m.map << " bought " << bought;
+      EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 4)) << m.map << " bought " << bought;
+      EXPECT_EQ(h.StoredInt(keys::SelectedMapLast), m.map);
+    }
+  // Another car opens none of them.
+  Prefs().DeleteAll();
+  Prefs().SetText(keys::UnlockedCars, "0,1,2,65,73,74,76");
+  Open("Map_Selection");
+  for (const auto& m : maps) {
+    ASSERT_TRUE(h.Tap("MapTry" + std::to_string(m.map)));
+    EXPECT_TRUE(h.IsShown(m.popup)) << m.map;
+    ASSERT_TRUE(h.Tap(std::string(m.popup) + "_Close"));
+  }
+}
+
 TEST_F(MapLevelFlow, CongratulationOnceEachAtMostOnePerVisit) {
   Prefs().SetInt(keys::CongratsMap(3), 1);
   Prefs().SetInt(keys::CongratsMap(4), 1);
@@ -231,6 +267,28 @@ TEST_F(MapLevelFlow, TappedLevelIsStoredAndTheRaceFollowsTheLoadingPause) {
   h.Seconds(7.5);
   EXPECT_EQ(Scene(), "Level_Selection");
   ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 1));
+}
+
+TEST_F(MapLevelFlow, TheLevelScreenPlaysTheMapItShowsWhateverChoiceIsStored) {
+  // -1: the key is missing (an older save, a direct start).
+  const struct {
+    int mapChange, last;
+    int map;  // shown on the level screen and raced
+  } cases[] = {{-1, -1, 3}, {-1, 8, 3}, {0, 8, 8}, {0, -1, 3}, {0, 0, 3}, {1, 8, 3}};
+  const char* icons[] = {"", "City", "Candy", "Beach", "Country", "Forest", "IceCream", "Mountain", "Racing", "Snow"};
+  for (const auto& c : cases) {
+    Prefs().DeleteAll();
+    Prefs().SetInt(keys::SelectedMap, 3);
+    if (c.mapChange >= 0) Prefs().SetInt(keys::MapChange, c.mapChange);
+    if (c.last >= 0) Prefs().SetInt(keys::SelectedMapLast, c.last);
+    Open("Level_Selection");
+    EXPECT_EQ(h.Find("LevelMap")->GetComponent<Image>()->sprite, std::string("MapIcon_") + icons[c.map])
+        << c.mapChange << " " << c.last;
+    ASSERT_TRUE(h.Tap("Level1"));
+    ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 9)) << c.mapChange << " " << c.last;
+    h.Frames(2);
+    EXPECT_EQ(Switch_GamePlay::instance->MapCount + 1, c.map) << c.mapChange << " " << c.last;
+  }
 }
 
 }  // namespace

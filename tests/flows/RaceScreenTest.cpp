@@ -16,6 +16,8 @@
 #include "game/race/Race_Manager.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
+#include "game/tracks/Switch_GamePlay.h"
+#include "game/tracks/TerrianHandler.h"
 #include "platform/Animation.h"
 #include "platform/SettingsStore.h"
 #include "platform/Sprite.h"
@@ -278,6 +280,38 @@ TEST_F(RaceScreen, EffectsStayClearOfTheButtons) {
     const Box fx = BoxOf(*h.Find("Celebration" + std::to_string(i)));
     for (const auto& [name, b] : buttons) EXPECT_FALSE(fx.Overlaps(b)) << "Celebration" << i << " covers " << name;
   }
+}
+
+TEST_F(RaceScreen, TheMapShownIsTheMapRacedAndRetryRacesItAgain) {
+  // City level 3 is the sixth race, in the group Candy opened; its step
+  // sends "next" to Candy. Nothing on the screen says Candy until then.
+  SettingsStore& p = h.engine().prefs();
+  p.SetInt(keys::SelectedLevelMap(1), 3);
+  p.SetInt(keys::SelectedLevelMap(2), 2);
+  p.SetInt(keys::SelectLevel, 5);
+  p.SetInt(keys::Division1, 2);
+  p.SetInt(keys::MapCount, 2);
+  p.SetInt(keys::NewMap, 1);
+  auto sprite = [&](const char* name) { return h.Find(name)->GetComponent<Image>()->sprite; };
+  Play();
+  UntilGo();
+  EXPECT_EQ(sprite("DivisionMapIcon"), "MapIcon_City");
+  h.Seconds(40);  // the rivals get far ahead
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("RetryButton"); }, 120));
+  h.Release("GasPedal");
+  ASSERT_LT(Rank_Count::StarCount, 3);
+  EXPECT_EQ(p.GetInt(keys::SelectedMap), 2);
+  for (const char* icon : {"DivisionMapIcon", "ResultsDivisionMapIcon", "SameRaceMap"}) EXPECT_EQ(sprite(icon), "MapIcon_City") << icon;
+  if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+  const MultiPlayer_Controller* before = Race();
+  ASSERT_TRUE(h.Tap("RetryButton"));
+  ASSERT_TRUE(h.RunUntil([&] { return Race() && Race() != before; }, 5));
+  h.Frames(2);
+  EXPECT_EQ(Switch_GamePlay::instance->MapCount + 1, 1) << "retry is City again";
+  EXPECT_EQ(Switch_GamePlay::instance->ob->GetComponent<TerrianHandler>()->targetDistance,
+            Switch_GamePlay::instance->ob->GetComponent<TerrianHandler>()->LevelDistance[3]);
+  EXPECT_EQ(sprite("DivisionMapIcon"), "MapIcon_City");
 }
 
 }  // namespace

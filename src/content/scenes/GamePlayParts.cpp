@@ -14,6 +14,7 @@
 #include "game/driving/GamePlayBgSound_Controll.h"
 #include "game/driving/Pause.h"
 #include "game/driving/Toll_Controller.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/AudioSource.h"
 
 namespace bb {
@@ -29,7 +30,10 @@ Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* pr
   Ref<Pause> p = pause;
   OnTapped(hud.pauseButton, [p] { if (p) p->Pausing(); });
   OnTapped(panels.resume, [p] { if (p) p->Resume(); });
-  OnTapped(panels.retry, [p] { if (p) p->Retry(); });
+  OnTapped(panels.retry, [p] {
+    Switch_GamePlay::RaceAgain();  // a career race comes again as it was, not as "next"
+    if (p) p->Retry();
+  });
   Engine* engine = &e;
   if (exitGoesHome)
     OnTapped(panels.exit, [engine] { LoadHome(*engine); });

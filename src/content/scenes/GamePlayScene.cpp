@@ -105,7 +105,10 @@ void BuildGamePlay(Engine& e) {
   // Pause.
   Pause* pause = WirePause(e, hud, panels, pre.root);
   Ref<Pause> p = pause;
-  OnTapped(results.retry, [p] { if (p) p->Retry(); });
+  OnTapped(results.retry, [p] {
+    Switch_GamePlay::RaceAgain();  // the same map and level, whatever the race's step stored for "next"
+    if (p) p->Retry();
+  });
   auto* back = pause->GetComponent<RaceBackKey>();
   for (GameObject* o : {results.root, panels.newMap, meter}) back->afterFinish.emplace_back(o);
   AddTryAgain(e, canvas, *pause, panels.pauseMenu);

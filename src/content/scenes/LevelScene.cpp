@@ -27,9 +27,7 @@ constexpr int kLevels = 6;
 }
 
 void BuildLevelSelection(Engine& e) {
-  int shownMap = e.prefs().GetInt(keys::MapChange, 0) == 1 ? e.prefs().GetInt(keys::SelectedMap, 1)
-                                                           : e.prefs().GetInt(keys::SelectedMapLast, 1);
-  if (MapKey(shownMap)[0] == 0) shownMap = 1;
+  int shownMap = Level_Selection::ChosenMap(e.prefs());
   std::string key = MapKey(shownMap);
   GameObject* canvas = BuildMenuCore(e, shownMap);
   ui::Picture(e, canvas, "Hills", "BG_" + key + "_Far", At(0.5f, 0, 0, 300, 1920, 600))->preserveAspect = false;

@@ -13,6 +13,7 @@
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
 #include "game/save/Keys.h"
+#include "game/save/UnlockedCarList.h"
 #include "game/tracks/Map_Selection.h"
 #include "game/tracks/Map_View.h"
 #include "platform/Animation.h"
@@ -31,13 +32,15 @@ constexpr float kListWidth = kCard * kMapCount + 120;
 std::string MapName(int m) { return MapKey(m); }
 
 // The maps the career has opened can be played from this screen: the newest
-// open map is the one whose play button is marked.
+// open map is the one whose play button is marked. A restricted map is
+// open to the child who owns its car.
 class OpenedMapsPlayable : public Component {
  public:
   void Awake() override {
     SettingsStore& p = Prefs();
     int opened = p.GetInt(keys::AllMap, 0) == 1 ? kMapCount - 1 : std::clamp(p.GetInt(keys::NewMap, 0), 0, kMapCount - 1);
     if (opened > p.GetInt(keys::SelectedMapUnlock, 0)) p.SetInt(keys::SelectedMapUnlock, opened);
+    MarkRestrictedMapCars(p, kCarCount);
   }
 };
 
@@ -142,9 +145,9 @@ void BuildMapSelection(Engine& e) {
   // Back, pop-ups and the loading overlay.
   RewardPopups rewards = AddMenuRewardPanels(e, canvas);
   std::vector<Ref<Button>> closes(rewards.closes.begin(), rewards.closes.end());
-  maps->ForestPop = CarPopup(e, canvas, "ForestPop", 66, closes);
-  maps->candypop = CarPopup(e, canvas, "candypop", 72, closes);
-  maps->iccreampop = CarPopup(e, canvas, "iccreampop", 75, closes);
+  maps->ForestPop = CarPopup(e, canvas, "ForestPop", kRestrictedMapCars[0].car, closes);
+  maps->candypop = CarPopup(e, canvas, "candypop", kRestrictedMapCars[1].car, closes);
+  maps->iccreampop = CarPopup(e, canvas, "iccreampop", kRestrictedMapCars[2].car, closes);
 
   GameObject* congrats = ui::PopupPanel(e, canvas, "CongrtsPop", {1000, 760});
   Image* congratsMap = ui::Picture(e, congrats, "CongratsMap", "Map_Country", At(0.5f, 0.5f, 0, 90, 600, 420));

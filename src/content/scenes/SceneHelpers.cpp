@@ -64,7 +64,9 @@ Routine ResultsFlow::OfferRating() {
 }
 
 void SameRaceHint::OnEnable() {
-  const char* key = MapKey(Prefs().GetInt(keys::SelectedMap, 1));
+  // The race not won is this map's: retry plays it again, and so will the career.
+  const Switch_GamePlay* race = Switch_GamePlay::instance.get();
+  const char* key = MapKey(race && race->ob ? race->MapCount + 1 : Prefs().GetInt(keys::SelectedMap, 1));
   if (mapIcon && key[0] != 0) mapIcon->sprite = std::string("MapIcon_") + key;
 }
 

@@ -125,7 +125,7 @@ void Car_Selection::BuyACars(int index) {
   PlayParticle();
   ShowUnlocked(k);
   unlockedCars = Prefs().GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
-  Prefs().SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(k));
+  AddUnlockedCar(Prefs(), k);
   Prefs().SetInt(keys::Coins, AddToWallet(playerCoins, -static_cast<std::int64_t>(carPrice)));
   ShowCoins();
   if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();

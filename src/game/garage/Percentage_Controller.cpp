@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/save/Keys.h"
+#include "game/save/UnlockedCarList.h"
 #include "game/save/StoredNumbers.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
@@ -158,7 +160,7 @@ void Percentage_Controller::OnClickClaimFunction() {
   p.SetInt(keys::SelectedCar, carIndex);
   MarkOwned(carIndex);
   unlockedCars = p.GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
-  p.SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(carIndex));
+  AddUnlockedCar(p, carIndex);
   p.SetFloat(keys::FillImage, 0);
   p.SetInt(keys::CurrentCount, 0);
   p.SetInt(keys::SelectedCar, carIndex);
@@ -189,7 +191,9 @@ void Percentage_Controller::OnClickNoYaLoseOrder() {
 
 void Percentage_Controller::ObjectDisable() {
   SetShown(percentageObject, false);
-  engine().LoadSceneAsync(engine().ActiveSceneName());
+  // The next race, or the map screen when the career has none left to play.
+  const bool career = static_cast<bool>(Switch_GamePlay::instance);
+  engine().LoadSceneAsync(career && !Switch_GamePlay::CareerRaceLeft(Prefs()) ? "Map_Selection" : engine().ActiveSceneName());
   Prefs().SetInt(keys::isLoadGamePlay, 1);
 }
 

@@ -3,6 +3,7 @@
 #include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
+#include "game/save/UnlockedCarList.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
@@ -157,7 +158,7 @@ void GifBoxMain_Controller::OnClickClaimGif() {
     if (Vehicle) Prefs().SetInt(keys::UnlockCarpercent(Vehicle->sprite), 1);
     Prefs().SetInt(keys::SelectedCar, carIndex);
     unlockedCars = Prefs().GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
-    Prefs().SetText(keys::UnlockedCars, unlockedCars + "," + std::to_string(carIndex));
+    AddUnlockedCar(Prefs(), carIndex);
   }
   if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
   Invoke(

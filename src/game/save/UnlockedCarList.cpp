@@ -1,6 +1,10 @@
 #include "game/save/UnlockedCarList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
+
+#include "platform/SettingsStore.h"
 
 namespace bb {
 
@@ -29,6 +33,19 @@ std::vector<int> ParseUnlockedCars(std::string_view text, int carCount) {
     text.remove_prefix(comma + 1);
   }
   return cars;
+}
+
+void AddUnlockedCar(SettingsStore& store, int car) {
+  const std::string cars = store.GetText(keys::UnlockedCars, keys::UnlockedCarsDefault);
+  store.SetText(keys::UnlockedCars, cars + "," + std::to_string(car));
+  for (const RestrictedMapCar& r : kRestrictedMapCars)
+    if (r.car == car) store.SetInt(r.key, 1);
+}
+
+void MarkRestrictedMapCars(SettingsStore& store, int carCount) {
+  const std::vector<int> owned = ParseUnlockedCars(store.GetText(keys::UnlockedCars, keys::UnlockedCarsDefault), carCount);
+  for (const RestrictedMapCar& r : kRestrictedMapCars)
+    if (std::find(owned.begin(), owned.end(), r.car) != owned.end() && store.GetInt(r.key, 0) != 1) store.SetInt(r.key, 1);
 }
 
 }  // namespace bb

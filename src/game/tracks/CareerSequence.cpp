@@ -38,4 +38,16 @@ const std::array<SequenceStep, 6>& CareerSteps(int map) {
   return kSteps[static_cast<std::size_t>(map - 1)];
 }
 
+int CareerMapAfter(int played, const std::function<int(int)>& nextLevel) {
+  std::array<int, 55> mapOfPlace{};
+  for (int map = 1; map <= 9; ++map)
+    for (const SequenceStep& s : kSteps[static_cast<std::size_t>(map - 1)]) mapOfPlace[static_cast<std::size_t>(s.selectLevel)] = map;
+  const int from = played >= 1 && played <= 54 ? played : 0;
+  for (int k = 1; k <= 54; ++k) {
+    int map = mapOfPlace[static_cast<std::size_t>((from + k - 1) % 54 + 1)];
+    if (nextLevel(map) <= 5) return map;
+  }
+  return 0;
+}
+
 }  // namespace bb

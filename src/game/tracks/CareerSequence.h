@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 namespace bb {
 
@@ -21,5 +22,10 @@ struct SequenceStep {
 
 // The six steps of a map (1..9), by level index.
 const std::array<SequenceStep, 6>& CareerSteps(int map);
+
+// The map of the first step after career place `played` (in career order,
+// coming round to the start) whose map still has a level to win, or 0 when
+// every map's six levels are won. `nextLevel(map)` is the map's level key.
+int CareerMapAfter(int played, const std::function<int(int)>& nextLevel);
 
 }  // namespace bb

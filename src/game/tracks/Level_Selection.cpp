@@ -12,20 +12,33 @@
 namespace bb {
 
 namespace {
+bool IsMap(int m) { return m >= 1 && m <= 9; }
+
+// A restricted map was tapped last: the level screen is that map's.
+bool RestrictedChoice(const SettingsStore& p) {
+  return p.HasKey(keys::MapChange) && p.GetInt(keys::MapChange, 0) == 0 && IsMap(p.GetInt(keys::SelectedMapLast, 0));
+}
+
 // The stored count of open levels for the map about to be played, if it has one.
 std::string UnlockedLevelsKey(const SettingsStore& p) {
-  if (p.GetInt(keys::MapChange, 0) == 1) {
-    int m = p.GetInt(keys::SelectedMap, 0);
-    return m >= 1 && m <= 6 ? keys::MapUnlockedLevels(m) : std::string();
-  }
-  if (p.GetInt(keys::MapChange, 0) == 0) {
+  if (RestrictedChoice(p)) {
     int last = p.GetInt(keys::SelectedMapLast, 0);
     if (last == 7) return keys::SelectedMapLast1;
     if (last == 8 || last == 9) return keys::SelectedMapLast2;
+    return {};
   }
-  return {};
+  int m = Level_Selection::ChosenMap(p);
+  return m <= 6 ? keys::MapUnlockedLevels(m) : std::string();
 }
 }  // namespace
+
+int Level_Selection::ChosenMap(const SettingsStore& p) {
+  if (RestrictedChoice(p)) return p.GetInt(keys::SelectedMapLast, 0);
+  // A normal map, or no choice stored at all (an older save, a direct start):
+  // the map the career played last.
+  int m = p.GetInt(keys::SelectedMap, 1);
+  return IsMap(m) ? m : 1;
+}
 
 void Level_Selection::Start() {
   instance = this;
@@ -49,13 +62,14 @@ void Level_Selection::LoadCarSelection(int a) {
 }
 
 void Level_Selection::loadSceneGamePlay() {
-  int m = Prefs().GetInt(keys::MapChange, 0) == 1 ? Prefs().GetInt(keys::SelectedMap, 1)
-                                                   : Prefs().GetInt(keys::SelectedMapLast, 0);
-  if (m < 1 || m > static_cast<int>(SceneString.size())) {
+  int m = ChosenMap(Prefs());
+  if (m > static_cast<int>(SceneString.size())) {
     std::fprintf(stderr, "[levels] no gameplay scene for map %d; staying here\n", m);
     SetShown(loading, false);
     return;
   }
+  // The race builds the stored map: the one this screen shows.
+  Prefs().SetInt(keys::SelectedMap, m);
   engine().LoadSceneAsync(SceneString[static_cast<std::size_t>(m - 1)]);
 }
 

@@ -11,6 +11,7 @@
 namespace bb {
 
 class Button;
+class SettingsStore;
 
 class Level_Selection : public Component {
  public:
@@ -23,6 +24,10 @@ class Level_Selection : public Component {
   Ref<GameObject> calAdd;
   Ref<GameObject> back;
   int unlockedLevel = 0;
+
+  // The map whose levels the screen shows and plays: the restricted map
+  // tapped last, else the stored map.
+  static int ChosenMap(const SettingsStore& prefs);
 
   void Start() override;
   void LoadCarSelection(int a);

@@ -1,6 +1,7 @@
 #include "game/tracks/MapUnlock_Division.h"
 
 #include "game/save/Keys.h"
+#include "game/tracks/Switch_GamePlay.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
@@ -30,12 +31,16 @@ void MapUnlock_Division::OnCheckLevelDivisionLoad() {
 }
 
 void MapUnlock_Division::OnCheckMapIConChange() {
-  int m = Prefs().GetInt(keys::MapCount, 0);
-  if (m <= 0 || m > static_cast<int>(mapIconSprite.size())) return;
-  const std::string& sprite = mapIconSprite[static_cast<std::size_t>(m - 1)];
-  for (GameObject* icon : {mapIcon.get(), mapIconPopUp.get()})
-    if (icon)
-      if (auto* image = icon->GetComponent<Image>()) image->sprite = sprite;
+  auto setIcon = [this](GameObject* icon, int m) {
+    if (!icon || m <= 0 || m > static_cast<int>(mapIconSprite.size())) return;
+    if (auto* image = icon->GetComponent<Image>()) image->sprite = mapIconSprite[static_cast<std::size_t>(m - 1)];
+  };
+  const int opener = Prefs().GetInt(keys::MapCount, 0);
+  // Beside the markers a child sees the map being raced, not the map that
+  // opened the group: a City race never wears the Candy icon.
+  const Switch_GamePlay* race = Switch_GamePlay::instance.get();
+  setIcon(mapIcon.get(), race && race->ob ? race->MapCount + 1 : opener);
+  setIcon(mapIconPopUp.get(), opener);
 }
 
 void MapUnlock_Division::Light(std::vector<Ref<GameObject>>& markers) {

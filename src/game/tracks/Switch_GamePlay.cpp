@@ -6,6 +6,7 @@
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
 #include "game/tracks/MapResources.h"
+#include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/TerrianHandler.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -17,10 +18,31 @@ void Switch_GamePlay::Awake() { instance = this; }
 
 void Switch_GamePlay::Start() {
   playerLose = true;
-  if (Prefs().GetInt(keys::SelectedMap, 0) == 0) Prefs().SetInt(keys::SelectedMap, 1);
   GameManager::IsEndless = false;
+  const bool again = again_ && racedMap_ >= 1 && racedMap_ <= 9;
+  again_ = false;
+  if (again) {
+    // The stored keys already say where "next" goes; only the track is the old one.
+    Build(racedMap_, racedLevel_);
+    level = racedLevel_;
+    return;
+  }
+  if (Prefs().GetInt(keys::SelectedMap, 0) == 0) Prefs().SetInt(keys::SelectedMap, 1);
   OnCheckLoadGamePlay();
   MapCount = Prefs().GetInt(keys::SelectedMap, 1) - 1;
+  racedMap_ = MapCount + 1;
+  racedLevel_ = Prefs().GetInt(keys::SelectedLevelMap(racedMap_), 0);
+}
+
+void Switch_GamePlay::RaceAgain() {
+  if (instance) again_ = true;
+}
+
+bool Switch_GamePlay::CareerRaceLeft(SettingsStore& p) {
+  if (p.GetInt(keys::RandomLevel, 0) != 0) return true;
+  int map = p.GetInt(keys::SelectedMap, 1);
+  if (map < 1 || map > 9) return true;  // the race start mends it to map 1
+  return p.GetInt(keys::SelectedLevelMap(map), 0) <= 5;
 }
 
 void Switch_GamePlay::OnCheckLoadGamePlay() {
@@ -44,6 +66,11 @@ void Switch_GamePlay::loadResoucesData() {
     m = 1;
     Prefs().SetInt(keys::SelectedMap, 1);
   }
+  Build(m, -1);
+}
+
+void Switch_GamePlay::Build(int m, int shownLevel) {
+  MapCount = m - 1;
   const MapResources& r = kMapResources[static_cast<std::size_t>(m - 1)];
   Engine& e = engine();
   if (m == 5) {
@@ -56,7 +83,10 @@ void Switch_GamePlay::loadResoucesData() {
   if (ob) {
     ob->SetPosition({0, 0, 0});
     ob->SetActive(true);
+    if (auto* handler = ob->GetComponent<TerrianHandler>()) handler->replayLevel = shownLevel;
   }
+  // The division panel may have started first; its icon shows the built map.
+  if (MapUnlock_Division::instance) MapUnlock_Division::instance->OnCheckMapIConChange();
   if (bg) {
     bg->SetActive(true);
     bg->SetParent(parentobj.get(), false);

@@ -8,6 +8,7 @@
 
 namespace bb {
 
+class SettingsStore;
 class Slider;
 class Text;
 
@@ -39,11 +40,24 @@ class Switch_GamePlay : public Component {
   void map8();
   void map9();
 
+  // Retry: the next start builds the map and level just raced again, not
+  // the race that the finished race's step stored for "next".
+  static void RaceAgain();
+  // False when "next" has no career race to play: random mode is off and the
+  // stored map's six levels are all won (so are every other map's).
+  static bool CareerRaceLeft(SettingsStore& prefs);
+
   void Awake() override;
   void Start() override;
 
  private:
   void Jump(int map, int newMap, int selectLevel, int levelsHold);
+  void Build(int map, int shownLevel);
+
+  // The race last built, kept across the reload of a retry.
+  static inline int racedMap_ = 0;
+  static inline int racedLevel_ = 0;
+  static inline bool again_ = false;
 };
 
 }  // namespace bb

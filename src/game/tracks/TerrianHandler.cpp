@@ -44,7 +44,7 @@ void TerrianHandler::OnCheckLoadLevel() {
     Show(terrianParts, i, false);
     Show(coinspawner, i, false);
   }
-  int L = ShownLevel(Prefs().GetInt(LevelKey(), 0));
+  int L = ShownLevel(replayLevel >= 0 ? replayLevel : Prefs().GetInt(LevelKey(), 0));
   if (L < 0) return;
   auto i = static_cast<std::size_t>(L);
   Show(Levels, i, true);
@@ -57,20 +57,42 @@ void TerrianHandler::OnCheckLoadLevel() {
 }
 
 void TerrianHandler::OnCheckLoadLevelwin() {
-  const bool replay = Prefs().GetInt(LevelKey(), 0) > 5;
-  if (Rank_Count::StarCount == 3) {
-    if (!isLevelUp) return;
+  const int stored = Prefs().GetInt(LevelKey(), 0);
+  const bool replay = stored > 5;
+  // A retry of a race already won: its step was applied by that race, so this
+  // one moves nothing on (and opens no map).
+  const bool wonBefore = replayLevel >= 0 && replayLevel < stored;
+  auto applyStep = [&] {
+    if (wonBefore) {
+      Prefs().SetInt(keys::MapUnlocked, 0);
+      return;
+    }
     OnCheckLoadGamePlaySequence();
     if (replay)
       ResumeCareer();
-    else
+    else if (Rank_Count::StarCount == 3)
       AddToStored(Prefs(), LevelKey(), 1);
+    SettleNextMap();
+  };
+  if (Rank_Count::StarCount == 3) {
+    if (!isLevelUp) return;
+    applyStep();
     isLevelUp = false;
   } else if (Switch_GamePlay::instance && Switch_GamePlay::instance->playerLose) {
-    OnCheckLoadGamePlaySequence();
-    if (replay) ResumeCareer();
+    applyStep();
     Switch_GamePlay::instance->playerLose = false;
   }
+}
+
+void TerrianHandler::SettleNextMap() {
+  // A map whose six levels are all won would only replay its last level, and
+  // its race would send the career back to the same map: "next" goes on in
+  // career order to the first map with a level left.
+  SettingsStore& p = Prefs();
+  if (p.GetInt(keys::RandomLevel, 0) != 0) return;
+  auto nextLevel = [&p](int map) { return p.GetInt(keys::SelectedLevelMap(map), 0); };
+  if (nextLevel(p.GetInt(keys::SelectedMap, 1)) <= 5) return;
+  if (int map = CareerMapAfter(p.GetInt(keys::SelectLevel, 0), nextLevel); map != 0) p.SetInt(keys::SelectedMap, map);
 }
 
 void TerrianHandler::ResumeCareer() {

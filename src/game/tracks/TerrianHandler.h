@@ -25,6 +25,8 @@ class TerrianHandler : public Component {
   Ref<Slider> DitanceSlider;
   int targetDistance = 0;
   bool isLevelUp = true;
+  // A retried race shows this level instead of the stored one (-1: none).
+  int replayLevel = -1;
 
   void OnCheckLoadLevel();
   void OnCheckLoadLevelwin();
@@ -37,6 +39,9 @@ class TerrianHandler : public Component {
   int ShownLevel(int stored) const;
   // After the race of a map whose levels were all won.
   void ResumeCareer();
+  // After a race: when the map "next" would play has all its levels won,
+  // the first map in career order that has one left.
+  void SettleNextMap();
 
   void Start() override;
 };

@@ -204,5 +204,74 @@ TEST_F(ChainFixture, AMapWithAllLevelsWonShowsItsLastLevelAndAppliesNoStep) {
   }
 }
 
+TEST_F(ChainFixture, NextAfterCompletedMapsFindsTheFirstMapWithALevelLeft) {
+  // Every start in which one or more maps have all six levels won: the child
+  // races the first such map (won or lost), then wins every race "next"
+  // brings. Each of those is on a map with a level left, each completes one
+  // more map, and with none left "next" opens the map screen.
+  SettingsStore& p = h.engine().prefs();
+  for (int done = 1; done < (1 << 9); ++done) {
+    p.DeleteAll();
+    int firstDone = 0, left = 0;
+    for (int map = 1; map <= 9; ++map) {
+      const bool complete = (done >> (map - 1)) & 1;
+      p.SetInt(keys::SelectedLevelMap(map), complete ? 6 : 5);
+      if (complete && firstDone == 0) firstDone = map;
+      left += complete ? 0 : 1;
+    }
+    p.SetInt(keys::SelectedMap, firstDone);
+    p.SetInt(keys::SelectLevel, done % 54 + 1);
+    Race(done % 2 == 0);
+    int races = 0;
+    while (p.GetInt(keys::RandomLevel) == 0 && Switch_GamePlay::CareerRaceLeft(p)) {
+      const int map = p.GetInt(keys::SelectedMap);
+      ASSERT_LE(p.GetInt(keys::SelectedLevelMap(map)), 5) << "start " << done << ": next brought a completed map";
+      ASSERT_LT(races++, left) << "start " << done << ": the career goes round";
+      Race(true);
+      ASSERT_EQ(Handler()->MapNumber(), map);
+    }
+    if (p.GetInt(keys::RandomLevel) == 0) EXPECT_EQ(races, left) << "start " << done;
+  }
+}
+
+TEST_F(ChainFixture, RetryRacesTheSameMapAndLevelAndNextStaysWhereTheStepSentIt) {
+  // City level 2's step sends "next" to Candy; a retry is City level 2 again.
+  struct Case {
+    bool firstWon, againWon;
+    int cityKey, selectLevel, mapUnlocked;  // after the retried race
+  };
+  SettingsStore& p = h.engine().prefs();
+  for (const Case& c : {Case{false, true, 3, 3, 1}, Case{false, false, 2, 3, 1}, Case{true, true, 3, 3, 0},
+                        Case{true, false, 3, 3, 0}}) {
+    p.DeleteAll();
+    p.SetInt(keys::SelectedLevelMap(1), 2);
+    p.SetInt(keys::SelectLevel, 2);
+    Race(c.firstWon);
+    ASSERT_EQ(Get(keys::SelectedMap), 2);
+    Switch_GamePlay::RaceAgain();
+    Race(c.againWon);
+    EXPECT_EQ(Handler()->MapNumber(), 1) << c.firstWon << c.againWon;
+    EXPECT_EQ(Switch_GamePlay::instance->carDistance, 300 + 100 + 20) << "City level 2 again";
+    EXPECT_EQ(Get(keys::SelectedMap), 2) << "next still goes to Candy";
+    EXPECT_EQ(Get(keys::SelectedLevelMap(1)), c.cityKey) << c.firstWon << c.againWon;
+    EXPECT_EQ(Get(keys::SelectLevel), c.selectLevel);
+    EXPECT_EQ(Get(keys::MapUnlocked), c.mapUnlocked) << "a race already won opens nothing again";
+    Race(true);
+    EXPECT_EQ(Handler()->MapNumber(), 2) << "without a retry the next race is the stored one";
+  }
+  // In random mode a retry does not draw again.
+  p.DeleteAll();
+  p.SetInt(keys::RandomLevel, 1);
+  for (std::uint32_t seed = 0; seed < 8; ++seed) {
+    h.engine().random().Seed(seed);
+    Race(seed % 2 == 0);
+    const int map = Handler()->MapNumber(), distance = Switch_GamePlay::instance->carDistance;
+    Switch_GamePlay::RaceAgain();
+    Race(false);
+    EXPECT_EQ(Handler()->MapNumber(), map) << seed;
+    EXPECT_EQ(Switch_GamePlay::instance->carDistance, distance) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace bb
