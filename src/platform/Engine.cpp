@@ -62,7 +62,7 @@ void Engine::LoadScene(const std::string& name) {
     std::fprintf(stderr, "[engine] no scene named \"%s\"; staying here\n", name.c_str());
     return;
   }
-  loads_.push_back({index, nullptr});
+  QueueLoad({index, nullptr});
 }
 
 void Engine::LoadScene(int buildIndex) {
@@ -70,7 +70,7 @@ void Engine::LoadScene(int buildIndex) {
     std::fprintf(stderr, "[engine] no scene with build index %d; staying here\n", buildIndex);
     return;
   }
-  loads_.push_back({buildIndex, nullptr});
+  QueueLoad({buildIndex, nullptr});
 }
 
 std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
@@ -80,8 +80,8 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
     std::fprintf(stderr, "[engine] no scene named \"%s\"; staying here\n", name.c_str());
     return op;  // never completes
   }
-  loads_.push_back({index, op});
-  return op;
+  QueueLoad({index, op});
+  return op;  // never completes if the load was dropped
 }
 
 std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
@@ -90,6 +90,17 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(int buildIndex) {
     return std::make_shared<AsyncLoad>();
   }
   return LoadSceneAsync(SceneName(buildIndex));
+}
+
+// One load at a time: a second request while one waits (a double tap, two
+// buttons answering one tap) is dropped, so the scene is built once.
+void Engine::QueueLoad(PendingLoad load) {
+  if (pendingLoad_) {
+    std::fprintf(stderr, "[engine] \"%s\" is already on its way; the load of \"%s\" is dropped\n",
+                 SceneName(pendingLoad_->index).c_str(), SceneName(load.index).c_str());
+    return;
+  }
+  pendingLoad_ = std::move(load);
 }
 
 void Engine::LoadSceneNow(const std::string& name) {
@@ -117,17 +128,17 @@ void Engine::ReplaceScene(int index) {
 // A background load needs a few frames to reach 0.9, then waits for leave to activate.
 void Engine::ApplySceneLoads() {
   constexpr float kProgressPerFrame = 0.9f / 8.0f;
-  for (auto& l : loads_)
-    if (l.async && l.async->progress < 0.9f) l.async->progress = std::min(0.9f, l.async->progress + kProgressPerFrame);
-  while (!loads_.empty()) {
-    PendingLoad& front = loads_.front();
-    if (front.async && (front.async->progress < 0.9f || !front.async->allowSceneActivation)) break;
-    PendingLoad load = front;
-    loads_.pop_front();
-    ReplaceScene(load.index);
-    if (load.async) {
-      load.async->progress = 1;
-      load.async->isDone = true;
+  if (pendingLoad_ && pendingLoad_->async && pendingLoad_->async->progress < 0.9f)
+    pendingLoad_->async->progress = std::min(0.9f, pendingLoad_->async->progress + kProgressPerFrame);
+  while (pendingLoad_) {
+    const PendingLoad& load = *pendingLoad_;
+    if (load.async && (load.async->progress < 0.9f || !load.async->allowSceneActivation)) break;
+    PendingLoad applied = load;
+    pendingLoad_.reset();  // the new scene may ask for a load of its own
+    ReplaceScene(applied.index);
+    if (applied.async) {
+      applied.async->progress = 1;
+      applied.async->isDone = true;
     }
   }
 }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,7 +58,8 @@ class Engine {
   int SceneIndex(const std::string& name) const;  // -1 if unknown
   int SceneCount() const { return static_cast<int>(scenes_.size()); }
   const std::string& SceneName(int index) const;
-  // Loads take effect at the end of the frame, in request order.
+  // A load takes effect at the end of the frame (a background one once it is
+  // ready and allowed); a request while another load waits is dropped.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
@@ -192,13 +193,14 @@ class Engine {
   void ResumeRoutines(bool endOfFrame);
   void ResumeRoutine(RoutineState& routine);
   void RunInvokes();
+  void QueueLoad(PendingLoad load);
   void ApplySceneLoads();
   void ReplaceScene(int index);
   GameObject* PointerTarget(Vec2 layoutPos);
 
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;
-  std::deque<PendingLoad> loads_;
+  std::optional<PendingLoad> pendingLoad_;
   std::unordered_map<std::string, TemplateRef> resources_;
 
   std::vector<std::unique_ptr<GameObject>> roots_;

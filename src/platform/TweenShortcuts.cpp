@@ -141,6 +141,14 @@ TweenHandle DoFillAmount(Image& image, float to, float d) {
 
 int KillTweens(GameObject& o, bool complete) { return o.engine().tweens().Kill(&o, complete); }
 
+int KillTweensInTree(GameObject& root, bool complete) {
+  int killed = KillTweens(root, complete);
+  // By index: a completion callback may add or remove children.
+  for (int i = 0; i < root.childCount(); ++i)
+    if (GameObject* child = root.GetChild(i)) killed += KillTweensInTree(*child, complete);
+  return killed;
+}
+
 // ---- Prepared tweens ------------------------------------------------------
 
 void TweenAnimation::OnEnable() {

@@ -32,6 +32,9 @@ TweenHandle DoAnchorJump(RectTransform& rt, Vec2 to, float jumpPower, int numJum
 TweenHandle DoFillAmount(Image& image, float to, float duration);
 // Kills every tween of an object (and, with complete, jumps them to their end).
 int KillTweens(GameObject& o, bool complete = false);
+// The same for an object and everything under it: a panel stops its own
+// tweens and leaves the rest of the screen moving.
+int KillTweensInTree(GameObject& root, bool complete = false);
 
 enum class PreparedTween { Move, LocalMove, Scale, RotateZ, Fade, AnchorPos };
 

@@ -3,10 +3,14 @@
 // advert or declined; the gift button then waits for its timer.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
+#include "game/rewards/StartMoment.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
+#include "platform/WallClock.h"
 
 namespace bb {
 namespace {
@@ -65,6 +69,48 @@ TEST_F(GiftBoxFlow, BoxesCanBeLeftWithoutChoosing) {
   h.Frames(2);
   EXPECT_FALSE(h.IsShown("GiftBoxes"));
   EXPECT_EQ(h.StoredInt(keys::TimeStartOf(1)), 0);
+}
+
+// The gift button and the offer of the gift box follow the gift timer as it
+// stands when the screen opens, not its last tick: the button is locked in
+// the very first frame while the timer runs, and a box due long ago is offered.
+TEST_F(GiftBoxFlow, GiftButtonAndOfferFollowTheGiftTimerFromTheFirstFrame) {
+  constexpr std::int64_t kNow = 1790000000, kHour = 3600;
+  const struct {
+    const char* name;
+    bool started;
+    std::int64_t startedAgo;
+    int staleTimeLeft;
+    bool running;
+  } cases[] = {
+      {"due 30 h ago, a stale time left", true, 30 * kHour, 3600, false},
+      {"never started, a stale time left", false, 0, 86000, false},
+      {"running for an hour, a stale 0", true, kHour, 0, true},
+      {"running for an hour, a stale time far below 0", true, kHour, -2147483647 - 1, true},
+      {"started while the clock was a day ahead", true, -24 * kHour, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    e.SetWallClock(std::make_unique<ManualWallClock>(kNow, 0));
+    e.prefs().SetInt(keys::RandomSelected, 4);
+    e.prefs().SetInt(keys::TimeStartOf(1), c.started ? 1 : 0);
+    e.prefs().SetText(keys::StringOf(1), StartMomentText(kNow - c.startedAgo));
+    e.prefs().SetInt(keys::RemainingTime, c.staleTimeLeft);
+    h.Load("RewardsHost");
+    if (c.running) {
+      ASSERT_TRUE(h.Tap("GiftButton"));  // in the screen's first frame
+      EXPECT_FALSE(h.IsShown("GiftBoxes"));
+      EXPECT_FALSE(h.Find("GiftButton")->GetComponent<Button>()->interactable);
+      EXPECT_TRUE(h.IsShown("GiftCountdown"));
+      EXPECT_NE(h.Label("GiftTimerText"), "");
+      EXPECT_NE(h.Label("GiftTimerText"), "00:00:00");
+    } else {
+      h.Frames(1);
+      EXPECT_TRUE(h.IsShown("GiftBoxes")) << "the box is due";
+      EXPECT_TRUE(h.Find("GiftButton")->GetComponent<Button>()->interactable);
+    }
+    EXPECT_GE(h.StoredInt(keys::RemainingTime), 0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-// Scene loads: request order, survivors, background loads with held activation.
+// Scene loads: one at a time, survivors, background loads with held activation.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
 
 #include "platform/Engine.h"
 #include "platform/Harness.h"
@@ -29,15 +32,64 @@ TEST_F(SceneTest, BuildIndicesFollowRegistration) {
   EXPECT_EQ(h.engine().ActiveSceneIndex(), 0);
 }
 
-TEST_F(SceneTest, TwoLoadsInOneFrameLeaveTheSecond) {
+struct Builds : Component {
+  static inline int menus = 0;
+  void Awake() override { ++menus; }
+};
+
+TEST_F(SceneTest, ASecondLoadWhileOneWaitsIsDroppedAndTheFirstIsBuiltOnce) {
+  Engine& e = h.engine();
+  e.RegisterScene("Menu", [](Engine& en) { en.CreateObject("in_Menu")->AddComponent<Builds>(); });
+  std::shared_ptr<AsyncLoad> held;
+  // The first request, then the second in the same frame and again while the
+  // first is on its way (a background one held back until allowed).
+  const std::function<void()> firsts[] = {
+      [&] { e.LoadScene("Menu"); },
+      [&] { e.LoadScene(1); },
+      [&] { e.LoadSceneAsync("Menu"); },
+      [&] { (held = e.LoadSceneAsync("Menu"))->allowSceneActivation = false; },
+  };
+  const std::function<void()> seconds[] = {
+      [&] { e.LoadScene("Menu"); },
+      [&] { e.LoadSceneAsync("Menu"); },
+      [&] { e.LoadScene("Game"); },
+      [&] { e.LoadSceneAsync(2); },
+  };
+  for (std::size_t f = 0; f < std::size(firsts); ++f)
+    for (std::size_t s = 0; s < std::size(seconds); ++s) {
+      h.Load("Splash");
+      Builds::menus = 0;
+      held.reset();
+      firsts[f]();
+      seconds[s]();
+      const bool background = f >= 2;  // takes a few frames
+      if (background) {
+        h.Frames(1);
+        seconds[s]();
+      }
+      if (held) {
+        h.Frames(20);
+        seconds[s]();
+        EXPECT_EQ(e.ActiveSceneName(), "Splash");
+        held->allowSceneActivation = true;
+      }
+      h.Frames(20);
+      EXPECT_EQ(e.ActiveSceneName(), "Menu") << f << " " << s;
+      EXPECT_EQ(Builds::menus, 1) << f << " " << s;
+      EXPECT_EQ(h.Find("in_Game"), nullptr) << f << " " << s;
+    }
+}
+
+TEST_F(SceneTest, ADroppedBackgroundLoadNeverReportsDone) {
   h.engine().LoadScene("Menu");
-  h.engine().LoadScene(2);
-  EXPECT_NE(h.Find("in_Splash"), nullptr);  // nothing happens before the frame ends
+  auto dropped = h.engine().LoadSceneAsync("Game");
+  h.Frames(20);
+  EXPECT_EQ(h.engine().ActiveSceneName(), "Menu");
+  EXPECT_FALSE(dropped->isDone);
+  // Once the first is in, the next request is taken again.
+  h.engine().LoadScene("Game");
   h.Frames(1);
   EXPECT_EQ(h.engine().ActiveSceneName(), "Game");
-  EXPECT_EQ(h.Find("in_Splash"), nullptr);
-  EXPECT_EQ(h.Find("in_Menu"), nullptr);
-  EXPECT_NE(h.Find("in_Game"), nullptr);
 }
 
 TEST_F(SceneTest, SurvivorsAndStaticsOutliveLoads) {

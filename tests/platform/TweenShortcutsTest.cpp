@@ -2,6 +2,8 @@
 // a prepared tween plays each time its object is shown.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Harness.h"
 #include "platform/TweenShortcuts.h"
 
@@ -35,6 +37,24 @@ TEST(TweenShortcuts, ADestroyedObjectEndsItsTweensAndKillStopsThem) {
   h.Seconds(2);
   EXPECT_EQ(done, 0);
   EXPECT_LT(b->localEulerAngles.z, 90);
+}
+
+TEST(TweenShortcuts, KillingATreeStopsItsTweensAndNoOthers) {
+  Harness h;
+  Engine& e = h.engine();
+  GameObject* panel = e.CreateObject("panel");
+  GameObject* child = e.CreateObject("child", panel);
+  GameObject* grandchild = e.CreateObject("grandchild", child);
+  GameObject* sibling = e.CreateObject("sibling");
+  GameObject* outside = e.CreateObject("outside", sibling);
+  std::vector<TweenHandle> inTree, elsewhere;
+  for (GameObject* o : {panel, child, grandchild}) inTree.push_back(DoScale(*o, 2, 1).SetLoops(-1));
+  inTree.push_back(DoFade(*grandchild->AddComponent<Image>(), 0, 1));
+  for (GameObject* o : {sibling, outside}) elsewhere.push_back(DoScale(*o, 2, 1).SetLoops(-1));
+  h.Frames(1);
+  EXPECT_EQ(KillTweensInTree(*panel), 4);
+  for (const TweenHandle& t : inTree) EXPECT_FALSE(t.IsActive());
+  for (const TweenHandle& t : elsewhere) EXPECT_TRUE(t.IsActive());
 }
 
 TEST(TweenShortcuts, PreparedTweenPlaysWhenShownWithItsChangedDuration) {

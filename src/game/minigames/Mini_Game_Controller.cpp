@@ -21,12 +21,14 @@ void Mini_Game_Controller::OnClickMiniGamePlay(int a) {
     std::fprintf(stderr, "[minigames] no game in slot %d\n", a);
     return;
   }
-  engine().LoadSceneAsync(MiniGameSceneString[static_cast<std::size_t>(a - 1)]);
   if (a == 6) {
-    // Loads take effect in request order: the map screen is the one that stays.
+    // The endless drive: the map screen stands in for the slot's own entry
+    // (one load, so the map screen is built once).
     engine().LoadSceneAsync("Map_Selection");
     GameManager::IsEndless = true;
+    return;
   }
+  engine().LoadSceneAsync(MiniGameSceneString[static_cast<std::size_t>(a - 1)]);
 }
 
 }  // namespace bb

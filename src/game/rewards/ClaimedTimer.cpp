@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
+#include <algorithm>
 
 #include "game/rewards/StartMoment.h"
 #include "game/save/Keys.h"
@@ -16,13 +16,6 @@ namespace {
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   std::int64_t q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-int ToInt(float value) {
-  // The float may be far outside int range after a clock jump or a damaged moment.
-  if (!(value > static_cast<float>(std::numeric_limits<int>::min()))) return std::numeric_limits<int>::min();
-  if (!(value < static_cast<float>(std::numeric_limits<int>::max()))) return std::numeric_limits<int>::max();
-  return static_cast<int>(value);
 }
 
 std::string TwoDigits(int n) {
@@ -41,16 +34,28 @@ std::string ClaimedTimer::StartedKey() const { return keys::TimeStartOf(ID); }
 int ClaimedTimer::GetRemainingTimeInSeconds() {
   const WallClock& clock = engine().wallClock();
   const std::string key = keys::StringOf(ID);
+  const std::int64_t now = LocalTicksNow(clock);
   auto start = ReadStartMoment(Prefs().GetText(key), clock);
   if (!start) {
     // A missing or damaged moment: the timer starts over from now.
     std::fprintf(stderr, "[timers] start moment %s unreadable; starting it again\n", key.c_str());
-    Prefs().SetText(key, StartMomentText(clock.NowUtcSeconds()));
-    start = LocalTicksNow(clock);
+  } else if (*start > now) {
+    // Started while the clock was ahead: counting from then would run past
+    // the timer's length, so it starts over from now.
+    std::fprintf(stderr, "[timers] start moment %s lies after the clock's now; starting it again\n", key.c_str());
+    start.reset();
   }
-  const std::int64_t elapsed = FloorDiv(LocalTicksNow(clock) - *start, kMomentTicksPerSecond);
-  RemaingTime = ToInt(std::floor(TotalTimeInHours * 3600.0f - static_cast<float>(elapsed)));
-  return RemaingTime == std::numeric_limits<int>::min() ? RemaingTime : RemaingTime - 1;
+  if (!start) {
+    Prefs().SetText(key, StartMomentText(clock.NowUtcSeconds()));
+    start = now;
+  }
+  const std::int64_t elapsed = FloorDiv(now - *start, kMomentTicksPerSecond);
+  // Within 0 and the timer's length, however far the clock has moved on.
+  const float length = std::max(0.0f, TotalTimeInHours * 3600.0f);
+  const float left = std::floor(length - static_cast<float>(elapsed));
+  constexpr float kMostSeconds = 2'147'483'520.0f;  // the largest float an int holds
+  RemaingTime = left > 0 ? static_cast<int>(std::min({left, length, kMostSeconds})) : 0;
+  return std::max(RemaingTime - 1, 0);
 }
 
 std::string ClaimedTimer::TempMethod(int temp) const {
@@ -65,6 +70,11 @@ void ClaimedTimer::StartAchievmentTime() {
 void ClaimedTimer::StartTicking() {
   if (ticking_) StopRoutine(ticking_);
   ticking_ = StartRoutine(LoadTime());
+}
+
+void ClaimedTimer::StopTicking() {
+  if (ticking_) StopRoutine(ticking_);
+  ticking_ = 0;
 }
 
 void ClaimedTimer::ShowTime(const std::string& text) {

@@ -19,7 +19,9 @@ class ClaimedTimer : public Component {
   Ref<Text> timerText;
   int tempRemain = 0;
 
-  // Remaining whole seconds minus 1 (0 or less once the time is up).
+  // Remaining whole seconds minus 1, never below 0 (0 once the time is up).
+  // A start moment later than now (the clock was ahead) starts the timer
+  // over from now.
   int GetRemainingTimeInSeconds();
   // Seconds as "hh:mm:ss" (at least two digits each).
   std::string TempMethod(int temp) const;
@@ -33,6 +35,7 @@ class ClaimedTimer : public Component {
   virtual Routine LoadTime() = 0;
   // Starts the tick routine; a running one is replaced, so ticks never double.
   void StartTicking();
+  void StopTicking();
   void ShowTime(const std::string& text);
 
  private:

@@ -24,7 +24,14 @@ void Claimed_Controller1::StartTime() {
     StartAchievmentTime();
     Prefs().SetInt(StartedKey(), 1);
   }
+  // The buttons and the time are right from this frame, not from the first
+  // tick a second later: a tap in that second would open the boxes again.
+  if (!Tick()) StopTicking();
   SetShown(rewardText, true);
+}
+
+int Claimed_Controller1::SecondsLeft() {
+  return Prefs().GetInt(StartedKey()) == 1 ? GetRemainingTimeInSeconds() : 0;
 }
 
 void Claimed_Controller1::OnChechCross() {
@@ -41,22 +48,25 @@ void Claimed_Controller1::LockButtons(bool locked) {
   }
 }
 
-Routine Claimed_Controller1::LoadTime() {
-  for (;;) {
-    co_await WaitSeconds(1);
-    const int t = GetRemainingTimeInSeconds();
-    tempRemain = t;
-    if (t <= 0) {
-      LockButtons(false);
-      Prefs().SetInt(StartedKey(), 0);
-      ShowTime("00:00:00");
-      Prefs().SetInt(keys::RemainingTime, tempRemain);
-      co_return;
-    }
-    ShowTime(TempMethod(t));
-    LockButtons(true);
-    Prefs().SetInt(keys::RemainingTime, tempRemain);
+bool Claimed_Controller1::Tick() {
+  const int t = GetRemainingTimeInSeconds();
+  tempRemain = t;
+  Prefs().SetInt(keys::RemainingTime, tempRemain);
+  if (t <= 0) {
+    LockButtons(false);
+    Prefs().SetInt(StartedKey(), 0);
+    ShowTime("00:00:00");
+    return false;
   }
+  ShowTime(TempMethod(t));
+  LockButtons(true);
+  return true;
+}
+
+Routine Claimed_Controller1::LoadTime() {
+  do {
+    co_await WaitSeconds(1);
+  } while (Tick());
 }
 
 }  // namespace bb

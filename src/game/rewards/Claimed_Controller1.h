@@ -22,12 +22,18 @@ class Claimed_Controller1 : public ClaimedTimer {
   void OnEnable() override;
   void StartTime();
   void OnChechCross();
+  // The gift timer's time left as it stands now (0 when it does not run),
+  // read from the stored start moment rather than from the last tick.
+  int SecondsLeft();
 
  protected:
   Routine LoadTime() override;
 
  private:
   void LockButtons(bool locked);
+  // One tick's work: the time shown, the buttons locked or freed, the time
+  // left published; false once the time is up.
+  bool Tick();
 };
 
 }  // namespace bb

@@ -183,7 +183,11 @@ void GifBoxMain_Controller::NoThankx() {
 
 void GifBoxMain_Controller::OnDisable() {
   SetScale(noThankx, 0);
-  engine().tweens().KillAll();
+  // Only the gift box's own tweens (those of the pop-up and of what it
+  // animates): the rest of the screen keeps moving.
+  for (GameObject* own : {gameObject(), GifCrossObject.get(), GifCrossObjectbg.get(), clainbtn.get(), noThankx.get(),
+                          ObjectOf(Vehicle), Cash.get()})
+    if (own) KillTweensInTree(*own);
   SetScale(clainbtn, 0);
   SetScale(ObjectOf(Vehicle), 0);
   SetScale(Cash, 0);

@@ -1,6 +1,8 @@
 #include "game/rewards/RandomPopUp_Handler.h"
 
 #include "game/app/AdsManager.h"
+#include "game/rewards/Claimed_Controller1.h"
+#include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Engine.h"
@@ -22,12 +24,20 @@ void RandomPopUp_Handler::OnChechRandomPopup() {
       break;
     case 4:
       // The gift box waits for the gift timer; the cycle moves on either way.
-      if (Prefs().GetInt(keys::RemainingTime) <= 0) SetShown(GifBox, true);
+      if (GiftTimeLeft() <= 0) SetShown(GifBox, true);
       break;
     default:
       break;
   }
   Prefs().SetInt(keys::RandomSelected, v == 6 ? 1 : SaturatingAdd(v, 1));
+}
+
+int RandomPopUp_Handler::GiftTimeLeft() {
+  // The timer the gift box starts, asked now: the stored time left is only
+  // as fresh as its last tick, which may be from long ago.
+  auto* boxes = GifBox ? GifBox->GetComponent<GifPlayAnimation_Controller>() : nullptr;
+  auto* timer = boxes && boxes->GifTimerCall ? boxes->GifTimerCall->GetComponent<Claimed_Controller1>() : nullptr;
+  return timer ? timer->SecondsLeft() : Prefs().GetInt(keys::RemainingTime);
 }
 
 void RandomPopUp_Handler::CommonCross() {

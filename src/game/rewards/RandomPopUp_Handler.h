@@ -22,6 +22,9 @@ class RandomPopUp_Handler : public Component {
   void CommonCross();
 
   void OnEnable() override;
+
+ private:
+  int GiftTimeLeft();
 };
 
 }  // namespace bb

@@ -12,6 +12,7 @@
 #include "platform/Animation.h"
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"
+#include "platform/TweenShortcuts.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -158,6 +159,21 @@ TEST_F(GiftBoxFixture, DecliningStoresNothingAndTheTimerRunsOn) {
   EXPECT_EQ(h.StoredInt(keys::SelectedCar, -1), -1);
   EXPECT_FALSE(e.prefs().HasKey(keys::UnlockedCars));
   EXPECT_EQ(h.StoredInt(keys::TimeStartOf(1)), 1);
+}
+
+TEST_F(GiftBoxFixture, DecliningStopsTheBoxsOwnTweensAndLeavesTheScreenMoving) {
+  GameObject* playButton = e.CreateObject("PlayButton");
+  TweenHandle pulse = DoScale(*playButton, 0.8f, 0.5f).SetLoops(-1, LoopType::Yoyo);
+  Choose(0);
+  TweenHandle tease = DoScale(*second->clainbtn, 1.2f, 0.45f).SetLoops(-1, LoopType::Yoyo);
+  second->NoThankx();
+  h.Seconds(1);
+  ASSERT_FALSE(second->gameObject()->activeSelf());
+  EXPECT_FALSE(tease.IsActive());
+  EXPECT_TRUE(pulse.IsActive());
+  const float before = playButton->localScale.x;
+  h.Seconds(0.2);
+  EXPECT_NE(playButton->localScale.x, before);
 }
 
 }  // namespace

@@ -156,13 +156,84 @@ TEST_F(TimerFixture, DamagedStartMomentStartsTheTimerAgain) {
   e.prefs().SetInt(keys::TimeStartOf(1), 1);
   e.prefs().SetText(keys::StringOf(1), "not a moment");
   Gift g = MakeGiftTimer();
+  EXPECT_EQ(g.timer->timerText->text, "23:59:59");  // started over as it is shown
   Pass(1);
-  EXPECT_EQ(g.timer->timerText->text, "23:59:59");
+  EXPECT_EQ(g.timer->timerText->text, "23:59:58");
   EXPECT_TRUE(ReadStartMoment(h.StoredText(keys::StringOf(1)), *clock).has_value());
   // A moment from the first day of the calendar: far over, never an overflow.
   e.prefs().SetText(keys::StringOf(1), StartMomentText(-kUnixEpochTicks / kMomentTicksPerSecond));
   Pass(1);
   EXPECT_EQ(g.timer->timerText->text, "00:00:00");
+}
+
+// A start moment later than now (the clock was ahead when the timer started,
+// then put right) starts the timer over from now, for every kind of timer;
+// the time left never goes past the timer's length nor below 0.
+TEST_F(TimerFixture, StartMomentAfterNowStartsTheTimerOverFromNow) {
+  const std::int64_t aheadBy[] = {1, 24 * kHour, 10 * 365 * 24 * kHour, 4102444800 - clock->NowUtcSeconds()};
+  const int timerIds[] = {0, 1, 2};  // achievement, gift, cooldown
+  for (int id : timerIds)
+    for (std::int64_t ahead : aheadBy) {
+      SCOPED_TRACE("timer " + std::to_string(id) + ", ahead by " + std::to_string(ahead) + " s");
+      GameObject* o = e.CreateObject("Timer");
+      o->SetActive(false);
+      ClaimedTimer* t = id == 0   ? static_cast<ClaimedTimer*>(o->AddComponent<Claimed_Controller>())
+                        : id == 1 ? static_cast<ClaimedTimer*>(o->AddComponent<Claimed_Controller1>())
+                                  : static_cast<ClaimedTimer*>(o->AddComponent<Claimed_Controller2>());
+      t->ID = id;
+      t->TotalTimeInHours = 24;
+      t->timerText = Label(o);
+      const std::string started = id == 0 ? keys::TimeStart : keys::TimeStartOf(id);
+      e.prefs().SetInt(started, 1);
+      e.prefs().SetText(keys::StringOf(id), StartMomentText(clock->NowUtcSeconds() + ahead));
+      o->SetActive(true);
+      Pass(1.05);
+      EXPECT_LE(t->RemaingTime, 24 * kHour);
+      EXPECT_GE(t->RemaingTime, 24 * kHour - 2);
+      EXPECT_EQ(t->timerText->text.substr(0, 6), "23:59:");
+      auto moment = ReadStartMoment(h.StoredText(keys::StringOf(id)), *clock);
+      ASSERT_TRUE(moment.has_value());
+      EXPECT_LE(*moment, LocalTicksNow(*clock));
+      EXPECT_EQ(h.StoredInt(started), 1) << "still running";
+      e.Destroy(o);
+      h.Frames(1);
+    }
+}
+
+// The clock moved while the gift timer runs: back, the timer starts over
+// from now; far forward, the time is up. What it stores is never negative.
+TEST_F(TimerFixture, ClockMovedWhileTheGiftTimerRunsKeepsTheTimeLeftInRange) {
+  const struct {
+    std::int64_t move;
+    const char* shown;
+    int stored;
+    bool locked;
+  } cases[] = {
+      {-24 * kHour, "23:59:59", 86399, true},
+      {-10 * 365 * 24 * kHour, "23:59:59", 86399, true},
+      {-2, "23:59:59", 86399, true},
+      {-1, "23:59:58", 86398, true},  // back to the start moment itself: not after now
+      {2 * kHour, "21:59:57", 79197, true},
+      {30 * 365 * 24 * kHour, "00:00:00", 0, false},
+      {253402300799 - 1790000003, "00:00:00", 0, false},  // the last second of year 9999
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.move);
+    e.prefs().SetInt(keys::TimeStartOf(1), 0);
+    clock->Set(1790000000);
+    Gift g = MakeGiftTimer();
+    g.timer->StartTime();
+    Pass(1);
+    ASSERT_EQ(g.timer->timerText->text, "23:59:58");
+    clock->Advance(c.move);
+    Pass(1);
+    EXPECT_EQ(g.timer->timerText->text, c.shown);
+    EXPECT_EQ(h.StoredInt(keys::RemainingTime), c.stored);
+    EXPECT_EQ(g.button->interactable, !c.locked);
+    EXPECT_EQ(h.StoredInt(keys::TimeStartOf(1)), c.locked ? 1 : 0);
+    e.Destroy(g.timer->gameObject());
+    h.Frames(1);
+  }
 }
 
 TEST_F(TimerFixture, CooldownTimerSwitchesItsButtonOffWhileItRuns) {
