@@ -10,6 +10,11 @@
 #include "game/driving/GameManager.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/minigames/Baloon_Pressed.h"
+#include "game/minigames/Baloon_Warning.h"
+#include "content/scenes/RewardPanels.h"
+#include "game/app/AdsManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Ui.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
 
@@ -106,6 +111,68 @@ TEST_F(BalloonPop, ACoinBalloonPaysExactlyOneCoin) {
   PlayToTheEnd();
   h.Seconds(0.5);
   EXPECT_EQ(h.Label("CoinsScore"), "1");
+}
+
+// What the result says is what went into the wallet: balloons still up after
+// the end pay nothing, and the coins-again advert shows on the result too.
+TEST_F(BalloonPop, ResultAgreesWithTheWallet) {
+  AddAdvertCard(h.engine());
+  h.engine().prefs().SetInt(keys::Coins, 20);
+  h.Load("Balloon_Pop");
+  Baloon_Pressed* coin = nullptr;
+  ASSERT_TRUE(h.RunUntil([&] { return (coin = VisibleBalloon(true)) != nullptr; }, 20));
+  ASSERT_TRUE(h.TapObject(*coin->gameObject()));
+  ASSERT_TRUE(h.RunUntil([&] { return !Baloon_Handler::instance->isBaloon; }, 120));
+  h.Seconds(0.5);
+  // A balloon still up after the end, given a coin, is pressed straight
+  // (as a finger beside the result's backdrop would).
+  Baloon_Pressed* late = nullptr;
+  h.engine().ForEachObject([&](GameObject& o) {
+    if (auto* b = o.GetComponent<Baloon_Pressed>(); b && !o.pendingDestroy()) late = b;
+  }, false);
+  ASSERT_NE(late, nullptr);
+  late->coinObject->SetActive(true);
+  late->Pressed();
+  h.Frames(2);
+  const int earned = Baloon_Handler::instance->EarnCoin;
+  EXPECT_EQ(h.Label("CoinsScore"), std::to_string(earned));
+  EXPECT_EQ(h.StoredInt(keys::Coins), 20 + earned);
+  EXPECT_EQ(h.Label("CurrentScore"), std::to_string(Baloon_Handler::instance->maxPop));
+  EXPECT_EQ(h.Label("Score"), h.Label("CurrentScore")) << "the live count and the result agree";
+
+  h.Seconds(1);
+  ASSERT_TRUE(h.Tap("BalloonCoinsAgain"));
+  h.Frames(2);
+  ASSERT_TRUE(h.IsShown("AdvertBackdrop"));
+  h.Seconds(5.2);
+  ASSERT_TRUE(h.Tap("AdvertClose"));
+  h.Frames(2);
+  EXPECT_EQ(h.StoredInt(keys::Coins), 20 + 2 * earned);
+  EXPECT_EQ(h.Label("CoinsScore"), std::to_string(2 * earned));
+}
+
+TEST_F(BalloonPop, CountAndResultWearTheSameBalloon) {
+  h.Load("Balloon_Pop");
+  h.Frames(2);
+  EXPECT_EQ(h.Find("ScoreBalloon")->GetComponent<Image>()->sprite,
+            h.Find("CurrentBalloon")->GetComponent<Image>()->sprite);
+}
+
+// Left alone, the game ends; before it does, the line flashes and beeps for
+// the balloon about to reach it.
+TEST_F(BalloonPop, TheEndIsAnnouncedFirst) {
+  h.Load("Balloon_Pop");
+  h.Frames(2);
+  auto* warning = h.Find("GameOverLine")->GetComponent<Baloon_Warning>();
+  auto* beep = h.Find("LineWarning")->GetComponent<AudioSource>();
+  ASSERT_TRUE(h.RunUntil([&] { return warning->warning(); }, 120));
+  const double warnedAt = h.engine().time().time();
+  EXPECT_EQ(beep->playCount, 1);
+  EXPECT_TRUE(Baloon_Handler::instance->isBaloon) << "a warning, not yet the end";
+  ASSERT_TRUE(h.RunUntil([&] { return !Baloon_Handler::instance->isBaloon; }, 120));
+  EXPECT_GE(h.engine().time().time() - warnedAt, 0.5) << "time enough to find the balloon";
+  h.Frames(2);
+  EXPECT_FALSE(warning->warning()) << "the flashing stops with the game";
 }
 
 TEST_F(BalloonPop, FirstPlayCountsOnceAmongTheMiniGames) {

@@ -87,7 +87,13 @@ TEST_F(GarageFlow, BuyingWithTheCoinsThereAre) {
       ASSERT_TRUE(h.Tap("NotenoughClose"));
       EXPECT_FALSE(h.IsShown("Notenough"));
     } else {
-      EXPECT_FALSE(h.Find("Price7")->GetComponent<Button>()->interactable) << "no second purchase";
+      // The owned tick chooses the car, as its card does: no second purchase.
+      ASSERT_TRUE(h.Tap("Price7"));
+      h.Frames(2);
+      EXPECT_EQ(h.StoredInt(keys::SelectedCar), 7);
+      EXPECT_TRUE(h.IsShown("Loading"));
+      EXPECT_EQ(h.StoredInt(keys::Coins), c.coinsOverPrice);
+      EXPECT_EQ(h.StoredText(keys::UnlockedCars, "0,1,2"), "0,1,2,7");
     }
   }
 }

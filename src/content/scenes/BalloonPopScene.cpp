@@ -12,6 +12,7 @@
 #include "game/minigames/Baloon_Handler.h"
 #include "game/minigames/Baloon_Pressed.h"
 #include "game/minigames/Baloon_Score.h"
+#include "game/minigames/Baloon_Warning.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr float kSpawnY = -8.6f;
 constexpr float kLineY = 4.7f;
+// The balloon beside the live count and beside the result: the same look.
+constexpr const char* kCountBalloon = "Balloon_0";
 
 TemplateRef Burst() {
   static const TemplateRef burst = MakeTemplate("BalloonBurst", [](GameObject& root) {
@@ -128,7 +131,7 @@ ResultPanel BuildResult(Engine& e, GameObject* canvas) {
 
   // This game's count, large, with a balloon beside it.
   GameObject* current = ui::Group(e, r.panel, "currentObj", At(0.5f, 0.5f, 0, 150, 700, 220));
-  ui::Picture(e, current, "CurrentBalloon", "Balloon_2", At(0.5f, 0.5f, -190, 0, 130, 210));
+  ui::Picture(e, current, "CurrentBalloon", kCountBalloon, At(0.5f, 0.5f, -190, 0, 130, 210));
   current->SetActive(false);
   GameObject* best = ui::Group(e, r.panel, "bestObj", At(0.5f, 0.5f, 0, 150, 700, 220));
   ui::Picture(e, best, "BestCrown", "Crown", At(0.5f, 0.5f, -210, 20, 200, 160));
@@ -193,7 +196,7 @@ void BuildBalloonPop(Engine& e) {
 
   GameObject* canvas = ui::Canvas(e, "Canvas", 10);
   GameObject* scoreBox = ui::Group(e, canvas, "ScoreBox", At(0.5f, 1, 0, -90, 360, 140));
-  ui::Picture(e, scoreBox, "ScoreBalloon", "Balloon_0", At(0.5f, 0.5f, -90, 0, 80, 130));
+  ui::Picture(e, scoreBox, "ScoreBalloon", kCountBalloon, At(0.5f, 0.5f, -90, 0, 80, 130));
   h->Score = ui::Label(e, scoreBox, "Score", "0", At(0.5f, 0.5f, 60, 0, 200, 120), 96);
   BackButton(e, canvas, "MiniGames");
   WalletBox(e, canvas);
@@ -212,6 +215,10 @@ void BuildBalloonPop(Engine& e) {
   auto* over = line->AddComponent<Baloon_GameOver>();
   over->GameOver = result.dim;
   over->GameOverbg = result.panel;
+  auto* warn = line->AddComponent<Baloon_Warning>();
+  warn->lineY = kLineY;
+  warn->line = ls;
+  warn->warningSound = AddSound(e, line, "LineWarning", "beep");
   AddPadPointer(e);
 }
 

@@ -3,6 +3,8 @@
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/SceneHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
 #include "game/race/Connecting_Serever.h"
@@ -213,9 +215,13 @@ Results BuildResults(Engine& e, GameObject* canvas) {
   ratePop->duration = 0.35f;
   ratePop->ease = Ease::OutBack;
   r.ratePanel = ratePanel->gameObject();
-  for (int i = 0; i < 5; ++i)
-    ui::Picture(e, r.ratePanel, "RateStar" + std::to_string(i), "Star",
-                At(0.5f, 0.5f, -270.0f + 135.0f * static_cast<float>(i), 75, 110, 110));
+  // A star pressed shakes and shows the heart to press.
+  for (int i = 0; i < 5; ++i) {
+    Image* star = ui::Picture(e, r.ratePanel, "RateStar" + std::to_string(i), "Star",
+                              At(0.5f, 0.5f, -270.0f + 135.0f * static_cast<float>(i), 75, 110, 110));
+    Ref<GameObject> panel = r.ratePanel;
+    AnswerNotYet(e, star->gameObject())->whyNow = [panel] { return panel ? panel->FindChild("RateButtons/RateButton") : nullptr; };
+  }
   r.rateUs->SetActive(false);
   r.root->SetActive(false);
   return r;

@@ -1,4 +1,6 @@
 // The garage's top row, pop-ups, purchase effects and loading overlay.
+#include <algorithm>
+
 #include "content/UiKit.h"
 #include "content/scenes/GarageUi.h"
 #include "content/scenes/RewardPanels.h"
@@ -11,6 +13,8 @@
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
+#include "platform/ScrollRect.h"
+#include "platform/TweenShortcuts.h"
 
 namespace bb {
 
@@ -66,9 +70,20 @@ GarageUi BuildGarageTop(Engine& e, GameObject* canvas, Car_Selection* garage) {
     hop->randomBtn.emplace_back(star->gameObject());
   }
 
-  // The swipe hint: an arrow that beckons for the first seconds.
-  Image* hint = ui::Picture(e, canvas, "SwipeHint", "Icon_Next", At(0.5f, 0, 0, 90, 130, 130));
-  NotInTheWay(hint);
+  // The swipe hint: an arrow that beckons for the first seconds. Pressed, it
+  // glides the list on by most of a screen, and from the end back to the start.
+  Ref<GameObject> content = garage->carContent;
+  Button* hint = ui::PictureButton(e, canvas, "SwipeHint", "Icon_Next", At(0.5f, 0, 0, 100, 170, 170), [content, engine] {
+    Click(*engine);
+    auto* rt = content ? content->GetComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    if (GameObject* view = content->parent())
+      if (auto* scroll = view->GetComponent<ScrollRect>()) scroll->StopMovement();
+    const float start = rt->sizeDelta.x / 2 - 960, end = -start;
+    const float x = rt->anchoredPosition.x;
+    const float to = x <= end + 1 ? start : std::clamp(x - 1500, end, start);
+    DoAnchorPos(*rt, {to, rt->anchoredPosition.y}, 0.6f).SetEase(Ease::OutQuad);
+  });
   auto* beckon = hint->gameObject()->AddComponent<SimpleAnimation>();
   beckon->kind = AnimationKind::Pulse;
   beckon->amount = 0.15f;

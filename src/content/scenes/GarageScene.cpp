@@ -14,6 +14,7 @@
 #include "game/garage/Car_Selection.h"
 #include "game/garage/Car_UnlockNormal.h"
 #include "game/garage/randomCarEnableBtn.h"
+#include "game/effects/NotYetAnswer.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
@@ -65,8 +66,11 @@ GameObject* Header(Engine& e, GameObject* list, CarCategory c, float x, GameObje
   if (c == CarCategory::Normal || c == CarCategory::Classic) {
     lockTag = ui::Picture(e, cell, "CategoryLock_" + key, "Icon_Lock", At(0.5f, 0.5f, -55, -220, 100, 100))->gameObject();
     giftTag = ui::Picture(e, cell, "CategoryGift_" + key, "Icon_Gift", At(0.5f, 0.5f, 55, -220, 100, 100))->gameObject();
-    lockTag->GetComponent<Image>()->raycastTarget = false;
-    giftTag->GetComponent<Image>()->raycastTarget = false;
+    // Pressed, the lock points at the trophy timer that opens the category,
+    // the gift at the gift box that may bring one of its cars.
+    Engine* engine = &e;
+    AnswerNotYet(e, lockTag)->whyNow = [engine] { return engine->Find("AchievementBadge"); };
+    AnswerNotYet(e, giftTag)->whyNow = [engine] { return engine->Find("GiftButton"); };
   }
   return cell;
 }
@@ -103,11 +107,20 @@ CarCell Car(Engine& e, GameObject* list, const CarInfo& car, float x, Car_Select
   auto* tag = out.price->gameObject()->AddComponent<PriceTagView>();
   tag->purchased = garage->purchased;
   tag->price = amount;
-  tag->buy = buy;
   Ref<Car_Selection> g = garage;
   int number = car.index + 1;
-  OnClick(buy, [g, number] { if (g) g->BuyACars(number); });
+  // The tag buys the car; once it shows the owned tick it chooses the car, as the card does.
+  Ref<Image> price = out.price;
+  OnClick(buy, [g, number, price] {
+    if (!g) return;
+    if (price && price->sprite == g->purchased)
+      g->CheckLoadGamePlay(number);
+    else
+      g->BuyACars(number);
+  });
   OnClick(out.button, [g, number] { if (g) g->CheckLoadGamePlay(number); });
+  // A locked car's card: its lock shakes and its price tag hops.
+  AnswerNotYet(e, card->gameObject(), out.lock, out.price->gameObject())->unlessUsable = out.button;
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsCaller_CB.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/save/Keys.h"
 #include "game/tracks/Level_Selection.h"
 #include "game/tracks/Level_View.h"
@@ -54,6 +55,16 @@ void BuildLevelSelection(Engine& e) {
     GameObject* lock = ui::Picture(e, canvas, "LevelLock" + n, "Icon_Lock", At(0.5f, 0.5f, x + 80, 30, 120, 120))->gameObject();
     lock->GetComponent<Image>()->raycastTarget = false;
     button->gameObject()->AddComponent<ButtonFollowsLock>()->lock = lock;
+    // A locked level: its lock shakes and the level to win first hops.
+    NotYetAnswer* notYet = AnswerNotYet(e, button->gameObject(), lock);
+    notYet->unlessUsable = button;
+    notYet->whyNow = [ls]() -> GameObject* {
+      GameObject* open = nullptr;
+      if (ls)
+        for (auto& level : ls->levelButtons)
+          if (level && level->interactable) open = level->gameObject();
+      return open;
+    };
     levels->levelButtons.emplace_back(button);
     levels->lockImages.emplace_back(lock);
     view->lockDisable.emplace_back(lock);

@@ -53,7 +53,6 @@ void PriceTagView::LateUpdate() {
   auto* image = GetComponent<Image>();
   bool owned = image && image->sprite == purchased;
   SetShown(price, !owned);
-  if (buy) buy->interactable = !owned;
 }
 
 void ButtonFollowsLock::LateUpdate() {

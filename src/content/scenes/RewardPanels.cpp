@@ -7,6 +7,7 @@
 #include "content/CarCatalogue.h"
 #include "content/art/ArtLibrary.h"
 #include "content/scenes/SceneParts.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/app/AdsManager.h"
 #include "game/app/ParentalGate.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
@@ -257,6 +258,8 @@ RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject*
                                    At(0.5f, 0.5f, -320.0f + 160.0f * static_cast<float>(i), 20, 150, 150))
                            ->gameObject();
     Animate(star, AnimationKind::Pulse, 0.08f, 0.9f + 0.1f * static_cast<float>(i));
+    // A star pressed shakes and shows the heart to press.
+    AnswerNotYet(e, star)->whyNow = [panel] { return panel->FindChild("RateUsNow"); };
   }
   ui::PictureButton(e, panel, "RateUsClose", "Icon_Close", At(1, 1, -10, -10, 170, 170), [popup, host] {
     popup->SetActive(false);
@@ -301,8 +304,11 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
   timer->ID = kAchievementTimerId;
   timer->TotalTimeInHours = kAchievementHours;
   timer->CelebrationPop = pop;
-  ui::Picture(e, badge, "AchievementBadge", "Icon_Trophy", At(0.5f, 0.5f, 0, 20, place.size.x, place.size.x));
+  GameObject* trophy =
+      ui::Picture(e, badge, "AchievementBadge", "Icon_Trophy", At(0.5f, 0.5f, 0, 20, place.size.x, place.size.x))->gameObject();
   timer->timerText = ui::Label(e, badge, "AchievementTimerText", "", At(0.5f, 0, 0, 0, place.size.x * 1.6f, 52), 42);
+  // Still counting: pressed, the trophy shakes and its clock hops.
+  AnswerNotYet(e, trophy, nullptr, timer->timerText->gameObject());
   ui::PictureButton(e, panel, "AchievementClose", "Icon_Next", At(0.5f, 0, 0, 40, 220, 220),
                     [timer] { timer->OnChechCross(); });
   badge->SetActive(true);

@@ -235,13 +235,12 @@ class BackKeyTaps : public Component {
   void Update() override;
 };
 
-// A locked car's price tag: shows the coin and the price and takes the buy
-// tap; once its picture is the purchased mark, the price and the buy tap go.
+// A locked car's price tag: shows the coin and the price; once its picture
+// is the purchased mark the price goes (the tag's tap then chooses the car).
 class PriceTagView : public Component {
  public:
   std::string purchased;
   Ref<GameObject> price;  // the coin and the number
-  Ref<Button> buy;
   void LateUpdate() override;
 };
 

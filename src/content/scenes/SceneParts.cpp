@@ -13,6 +13,7 @@
 #include "game/app/UiBgSound_Controll.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/SmoothFollow2D.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/save/SaveWarning.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -28,6 +29,15 @@ AudioSource* AddSound(Engine& e, GameObject* parent, const std::string& name, co
   s->clip = clip;
   s->loop = loop;
   return s;
+}
+
+NotYetAnswer* AnswerNotYet(Engine& e, GameObject* target, GameObject* wobble, GameObject* why) {
+  if (auto* image = target->GetComponent<Image>()) image->raycastTarget = true;
+  auto* answer = target->AddComponent<NotYetAnswer>();
+  answer->wobble = wobble;
+  answer->why = why;
+  answer->sound = AddSound(e, target, target->name + "_NotYet", "boing");
+  return answer;
 }
 
 GameObject* AddSaveWarning(Engine& e) {

@@ -12,6 +12,7 @@ namespace bb {
 class AudioSource;
 class Button;
 class GameManager;
+class NotYetAnswer;
 class Image;
 class ParentalGate;
 class Sound_Effect;
@@ -25,6 +26,11 @@ struct SceneCore {
   AudioSource* coinSound = nullptr;
 };
 SceneCore BuildSceneCore(Engine& e);
+
+// The "not yet" answer of a picture that looks like a button but cannot act
+// yet: pressed, `wobble` (the target itself when null) shakes with a boing
+// and `why` hops. The target takes presses from then on.
+NotYetAnswer* AnswerNotYet(Engine& e, GameObject* target, GameObject* wobble = nullptr, GameObject* why = nullptr);
 
 // The save-warning picture over every screen (kept across scene loads),
 // shown only while progress cannot be saved.

@@ -8,6 +8,7 @@
 #include "game/garage/Percentage_Controller.h"
 #include "game/driving/CoinsGenerator.h"
 #include "game/minigames/Baloon_Handler.h"
+#include "game/minigames/Baloon_Score.h"
 #include "game/rewards/GifBoxMain_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/save/Coins_AnimationReward.h"
@@ -69,6 +70,9 @@ void RewardVideoAdCaller_CB::VideoWatches() {
       // The balloon game's coins are paid a second time.
       Prefs().SetInt(keys::watcAdd, 1);
       PayCoins(Baloon_Handler::instance ? Baloon_Handler::instance->EarnCoin : 0);
+      // The result shows what this game put in the wallet, twice over now.
+      if (Baloon_Handler::instance && Baloon_Score::instance && Baloon_Score::instance->CoinsScore)
+        Baloon_Score::instance->CoinsScore->text = std::to_string(2 * Baloon_Handler::instance->EarnCoin);
       DisableButton();
       break;
     case 5:

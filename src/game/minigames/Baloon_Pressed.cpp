@@ -28,6 +28,9 @@ void Baloon_Pressed::Pressed() {
   // Two fingers on one balloon in the same frame pop it once.
   if (gameObject()->pendingDestroy()) return;
   Baloon_Handler* h = Baloon_Handler::instance.get();
+  // Once the game is over its result stands: a balloon still up counts
+  // neither in the score nor in the wallet.
+  if (h && !h->isBaloon) return;
   GameObject* self = gameObject();
   if (h) {
     h->maxPop += 1;
