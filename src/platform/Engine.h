@@ -123,6 +123,10 @@ class Engine {
   double SecondsToNextRealWait() const;
   Time& time() { return time_; }
   const Time& time() const { return time_; }
+  // The share of a physics step (0 up to 1) the clock has run past the last
+  // step this frame. Only the drawing reads it (see DrawnPoses): the game's
+  // components see the poses the steps left.
+  float stepFraction() const { return stepFraction_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
 
   // ---- Services -----------------------------------------------------------
@@ -147,6 +151,16 @@ class Engine {
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+
+  // Drawing between physics steps: `follower` is drawn moved by as much as
+  // `leader` is (the part along `axes`), for an object a late update keeps
+  // by a body, such as a camera or a name tag. A null leader ends it.
+  struct DrawnFollower {
+    Ref<GameObject> follower, leader;
+    Vec2 axes{1, 1};
+  };
+  void DrawWith(GameObject* follower, GameObject* leader, Vec2 axes = {1, 1});
+  const std::vector<DrawnFollower>& drawnFollowers() const { return drawnFollowers_; }
 
   // Where the world is looked at from and hit-tested (set by the renderer side).
   std::function<GameObject*(Vec2 layoutPos)> worldHitTest;
@@ -229,12 +243,14 @@ class Engine {
   int nextRoutineId_ = 1;
   std::int64_t fixedAccumulator_ = 0;
   double scaledRemainder_ = 0;
+  float stepFraction_ = 0;
 
   struct PressedPointer {
     long long id;
     Ref<GameObject> target;
   };
   std::vector<PressedPointer> pressed_;
+  std::vector<DrawnFollower> drawnFollowers_;
 
   Time time_;
   Random random_;

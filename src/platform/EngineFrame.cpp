@@ -50,6 +50,9 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     physics_->DeliverContacts();
     RunStarts();
   }
+  // How far the clock is into the next step: drawing shows bodies that far
+  // between their last two steps.
+  stepFraction_ = static_cast<float>(fixedAccumulator_) / static_cast<float>(kFixedStepTicks);
 
   // Frame updates, delayed calls, routines, tweens, late updates.
   RunMoment(kUpdate);

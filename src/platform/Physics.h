@@ -50,6 +50,8 @@ class Physics {
   void Step(float dt);
   void DeliverContacts();
   std::int64_t stepCount() const { return stepCount_; }
+  // Bodies in the world, in enable order.
+  const std::vector<Rigidbody2D*>& bodies() const { return bodies_; }
 
   void SetGravity(Vec2 gravity);
   Vec2 gravity() const;

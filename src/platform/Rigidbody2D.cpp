@@ -51,6 +51,7 @@ void Rigidbody2D::OnEnable() {
   body_ = physics_->world().CreateBody(&def);
   physics_->bodies_.push_back(this);
   RecordPose();
+  stepped_ = false;
   following_ = false;
   massDirty_ = true;
   // Colliders already in the world that belong on this body move onto it.
@@ -110,15 +111,35 @@ void Rigidbody2D::PreStep(float dt) {
   }
   syncedPosition_ = p;
   syncedRotation_ = rot;
+  if (dt > 0) {  // a step begins here (a moved body: from where it was put)
+    stepFrom_ = {body_->GetPosition().x, body_->GetPosition().y};
+    stepFromRotation_ = body_->GetAngle() * kRad2Deg;
+  }
 }
 
 void Rigidbody2D::PostStep() {
-  if (type_ == BodyType2D::Static || !body_->IsAwake()) return;
-  GameObject& o = *gameObject();
-  b2Vec2 p = body_->GetPosition();
-  o.SetPosition({p.x, p.y, o.position().z});
-  o.SetRotationZ(body_->GetAngle() * kRad2Deg);
-  RecordPose();
+  if (type_ != BodyType2D::Static && body_->IsAwake()) {
+    GameObject& o = *gameObject();
+    b2Vec2 p = body_->GetPosition();
+    o.SetPosition({p.x, p.y, o.position().z});
+    o.SetRotationZ(body_->GetAngle() * kRad2Deg);
+    RecordPose();
+  }
+  stepped_ = true;
+  stepTo_ = {body_->GetPosition().x, body_->GetPosition().y};
+  stepToRotation_ = body_->GetAngle() * kRad2Deg;
+  steppedPosition_ = syncedPosition_;
+  steppedRotation_ = syncedRotation_;
+}
+
+bool Rigidbody2D::DrawnPose(float fraction, Vec2& position, float& rotation) const {
+  if (!body_ || type_ == BodyType2D::Static || !stepped_) return false;
+  const GameObject& o = *gameObject();
+  if (o.position().xy() != steppedPosition_ || o.rotationZ() != steppedRotation_) return false;
+  const float t = Clamp01(fraction);
+  position = stepFrom_ + (stepTo_ - stepFrom_) * t;
+  rotation = LerpUnclamped(stepFromRotation_, stepToRotation_, t);
+  return true;
 }
 
 // Densities as authored, scaled so the total is the set mass; then the centre.

@@ -60,6 +60,13 @@ class Rigidbody2D : public Component {
   void WakeUp();
   bool inWorld() const { return body_ != nullptr; }
 
+  // Where to draw the body `fraction` (0..1) of a step past its last step:
+  // that far from the pose the step began at towards the one it ended at.
+  // False when there is nothing to blend: a static body, one not stepped
+  // yet, or one code has moved since (it is drawn where it was put, so a
+  // teleport never streaks).
+  bool DrawnPose(float fraction, Vec2& position, float& rotation) const;
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -90,6 +97,13 @@ class Rigidbody2D : public Component {
   bool following_ = false;  // kinematic body driven towards its object
   Vec2 syncedPosition_;     // the object's pose as last seen by the world
   float syncedRotation_ = 0;
+  // The last step, for drawing between steps: the body's pose when it began
+  // and ended, and the object's pose it left.
+  bool stepped_ = false;
+  Vec2 stepFrom_, stepTo_;
+  float stepFromRotation_ = 0, stepToRotation_ = 0;
+  Vec2 steppedPosition_;
+  float steppedRotation_ = 0;
 };
 
 }  // namespace bb

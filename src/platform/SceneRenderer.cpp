@@ -9,6 +9,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/DrawnPoses.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
 #include "platform/Sprite.h"
@@ -417,6 +418,7 @@ void SceneRenderer::Build(Engine& engine) {
   frame_.window = renderer_.WindowSize();
   frame_.scale = renderer_.LayoutScale();
   if (scaledSource_) textureScale_ = TextureScaleFor(frame_.scale);
+  const DrawnPoses between(engine);  // bodies between their last two steps, for this build only
   Camera* camera = MainCamera(engine);
   frame_.clear = camera ? camera->background : kNoCameraBackground;
   if (camera) DrawWorld(engine, *camera);

@@ -1,6 +1,8 @@
 // Draws a frame of the scene through the Renderer: the camera's background,
 // the world (sprites, terrain, particles, world canvases) through the
 // perspective camera in sorting order, then the screen canvases on top.
+// Bodies, and what is drawn with them, stand as DrawnPoses places them
+// between their last two physics steps.
 // A frame is first built as a list of drawing commands and compared with
 // the last one drawn, so a window can skip a frame whose picture would not
 // visibly change (nothing moved by as much as an eighth of a window pixel),

@@ -40,6 +40,7 @@ void FollowCarX::LateUpdate() {
   if (!car) return;
   GameObject& cam = *gameObject();
   cam.localPosition.x = car->position().x + ahead;
+  engine().DrawWith(&cam, car, {1, 0});  // drawn between physics steps with the car, along x
 }
 
 void ClickOnBackKey::Update() {

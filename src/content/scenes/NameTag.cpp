@@ -60,7 +60,15 @@ class TagFloat : public Component {
     }
     gameObject()->SetPosition(placed.back());
     gameObject()->SetRotationZ(0);
+    if (!following_) {  // drawn between physics steps with its car, upright
+      following_ = true;
+      GameObject* root = gameObject()->parent();
+      engine().DrawWith(gameObject(), root ? root->parent() : nullptr);
+    }
   }
+
+ private:
+  bool following_ = false;
 };
 
 // Shows the tag once the race has set it up (name, flag or marker), so no

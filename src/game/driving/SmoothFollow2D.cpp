@@ -27,6 +27,8 @@ void SmoothFollow2D::LateUpdateForCam() {
     destination = cam.position() + delta;
   }
   cam.SetPosition({destination.x, destination.y, cam.position().z});
+  // Drawn between physics steps with the car while it follows it.
+  engine().DrawWith(&cam, isGameOver ? nullptr : target.get());
   if (isStart && carController) {
     float& fov = CurrentCam->fieldOfView;
     if (carController->speed > 10 && fov <= 60)

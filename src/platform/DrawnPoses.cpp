@@ -1,0 +1,87 @@
+#include "platform/DrawnPoses.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Physics.h"
+#include "platform/Rigidbody2D.h"
+
+namespace bb {
+
+namespace {
+int Depth(const GameObject& o) {
+  int d = 0;
+  for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+}  // namespace
+
+void Engine::DrawWith(GameObject* follower, GameObject* leader, Vec2 axes) {
+  std::erase_if(drawnFollowers_, [&](const DrawnFollower& f) { return !f.follower || f.follower.get() == follower; });
+  if (follower && leader && follower != leader) drawnFollowers_.push_back({follower, leader, axes});
+}
+
+DrawnPoses::DrawnPoses(Engine& engine) {
+  const float fraction = engine.stepFraction();
+  // Where the followers and their leaders stand before anything moves.
+  struct Follow {
+    GameObject* follower;
+    GameObject* leader;
+    Vec2 axes;
+    Vec3 followerAt, leaderAt;
+    float followerRotation;
+  };
+  std::vector<Follow> follows;
+  for (const Engine::DrawnFollower& f : engine.drawnFollowers())
+    if (f.follower && f.leader)
+      follows.push_back({f.follower.get(), f.leader.get(), f.axes, f.follower->position(), f.leader->position(),
+                         f.follower->rotationZ()});
+
+  // Bodies, parents first: a child body is set in its parent's drawn frame.
+  std::vector<Rigidbody2D*> bodies = engine.physics().bodies();
+  std::stable_sort(bodies.begin(), bodies.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
+    return Depth(*a->gameObject()) < Depth(*b->gameObject());
+  });
+  struct Pose {
+    Rigidbody2D* body;
+    Vec2 position;
+    float rotation;
+  };
+  std::vector<Pose> poses;
+  // Every pose is worked out before any is applied: a body's test for code
+  // having moved it reads its world pose, which a parent's change would alter.
+  for (Rigidbody2D* b : bodies) {
+    Pose p{b, {}, 0};
+    if (b->isActiveAndEnabled() && b->DrawnPose(fraction, p.position, p.rotation)) poses.push_back(p);
+  }
+  for (const Pose& p : poses) {
+    GameObject& o = *p.body->gameObject();
+    Keep(o);
+    o.SetPosition({p.position.x, p.position.y, o.position().z});
+    o.SetRotationZ(p.rotation);
+  }
+
+  // Followers keep their own rotation and move as far as their leader did.
+  for (const Follow& f : follows) {
+    const Vec3 moved = f.leader->position() - f.leaderAt;
+    if (moved.x == 0 && moved.y == 0 && f.follower->position() == f.followerAt) continue;
+    Keep(*f.follower);
+    f.follower->SetPosition({f.followerAt.x + moved.x * f.axes.x, f.followerAt.y + moved.y * f.axes.y, f.followerAt.z});
+    f.follower->SetRotationZ(f.followerRotation);
+  }
+}
+
+DrawnPoses::~DrawnPoses() {
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+    it->object->localPosition = it->localPosition;
+    it->object->localEulerAngles = it->localEulerAngles;
+  }
+}
+
+void DrawnPoses::Keep(GameObject& object) {
+  for (const Kept& k : kept_)
+    if (k.object == &object) return;
+  kept_.push_back({&object, object.localPosition, object.localEulerAngles});
+}
+
+}  // namespace bb
