@@ -65,5 +65,18 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
   EXPECT_TRUE(h.IsShown("PlayButton"));
 }
 
+TEST_F(LaunchFlow, HomeReachesTheMainPageWithOneTapOnTheLogoAndOneOnTheLoadingScreen) {
+  h.Load("GamePlay");
+  h.Frames(2);
+  h.Back();  // on the pre-race panel: home, through the start-up path
+  ASSERT_TRUE(ReachScene("Splash", 0.1));
+  h.Frames(1);
+  ASSERT_TRUE(h.Tap("Logo"));
+  ASSERT_TRUE(ReachScene("Loading", 0.1));
+  h.Frames(1);
+  ASSERT_TRUE(h.Tap("LoadingTap"));
+  ASSERT_TRUE(ReachScene("Main_Page", 0.5)) << "as soon as the main page has loaded";
+}
+
 }  // namespace
 }  // namespace bb

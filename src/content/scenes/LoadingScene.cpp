@@ -109,18 +109,17 @@ void BuildLoading(Engine& e) {
   car->EngineSound = AddSound(e, sounds, "Engine", "car_arrive");
   car->loadObj = spinner->gameObject();
   car->LoadingHandeler_CB1Custom_ = loader;
-  // A touch anywhere (over everything, unseen) starts loading the main page at
-  // once, and switches the loader on with it: its start step (which empties
-  // the bar once, 0.3 s after it is switched on) then comes now, not halfway
-  // through the touch's load once the title is done.
+  // A touch anywhere (over everything, unseen), as the finger goes down,
+  // loads the main page and lets it in as soon as it is loaded; the loader is
+  // switched on with it, so its bar shows the load.
   GameObject* tap = ui::Fill(e, canvas, "LoadingTap");
   tap->AddComponent<Image>()->color = Color::Clear();
-  auto* tapButton = tap->AddComponent<Button>();
+  auto* press = tap->AddComponent<PointerEvents>();
   Ref<WheelRot> carRef = car;
   Ref<GameObject> loaderRef = loaderObject;
-  tapButton->AddListener([carRef, loaderRef] {
-    if (carRef) carRef->OnPress();
+  press->onDown.push_back([carRef, loaderRef] {
     SetShown(loaderRef, true);
+    if (carRef) carRef->OnPress();
   });
   auto* driveIn = body->AddComponent<MiniCarDriveIn>();
   driveIn->car = car;

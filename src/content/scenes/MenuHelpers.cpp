@@ -1,5 +1,7 @@
 #include "content/scenes/MenuHelpers.h"
 
+#include <algorithm>
+
 #include "game/app/WheelRot.h"
 #include "platform/Engine.h"
 #include "platform/TweenShortcuts.h"
@@ -8,13 +10,16 @@
 namespace bb {
 
 void SplashHandOver::Start() {
+  for (const Touch& t : engine().input().touches())
+    if (t.phase != TouchPhase::Began) earlier_.push_back(t.id);
   Ref<SplashHandOver> self = this;
   Invoke([self] { if (self) self->Go(); }, seconds, "HandOver");
 }
 
 void SplashHandOver::Update() {
+  // Any finger new to this screen, in whatever phase it is seen first.
   for (const Touch& t : engine().input().touches())
-    if (t.phase == TouchPhase::Began) Go();
+    if (std::find(earlier_.begin(), earlier_.end(), t.id) == earlier_.end()) Go();
 }
 
 void SplashHandOver::Go() {

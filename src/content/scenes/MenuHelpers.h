@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -13,8 +14,11 @@ class Button;
 class WheelRot;
 
 // Shows the splash's hand-over object once the logo has played, or at
-// once when the screen is touched. The logo's last motion (the name growing
-// in, the second time) ends at about 6.42 s; after that only its pulse loops.
+// once when the screen is pressed, however briefly (a press that begins and
+// ends between two frames counts). A finger already down when the logo
+// starts (the press that left the screen before) does not. The logo's last
+// motion (the name growing in, the second time) ends at about 6.42 s; after
+// that only its pulse loops.
 class SplashHandOver : public Component {
  public:
   Ref<GameObject> next;
@@ -24,6 +28,7 @@ class SplashHandOver : public Component {
 
  private:
   void Go();
+  std::vector<long long> earlier_;  // fingers down when the logo started
 };
 
 // The loading car's drive-in: enabled by the car's start routine, it spins

@@ -42,13 +42,22 @@ Routine LoadingHandeler_CB1Custom::PreLoadScene() {
   CallToNextScene();
 }
 
+Routine LoadingHandeler_CB1Custom::HandOverOnceLoaded() {
+  co_await WaitUntil([this] { return sceneToLoad && sceneToLoad->progress >= 0.9f; });
+  LetSceneIn();
+}
+
+void LoadingHandeler_CB1Custom::LetSceneIn() {
+  if (sceneToLoad) sceneToLoad->allowSceneActivation = true;
+}
+
 void LoadingHandeler_CB1Custom::LoadNextScene() { StartRoutine(DeleteExtraAsset()); }
 void LoadingHandeler_CB1Custom::CallToNextScene() { StartRoutine(DeleteExtraAsset()); }
 
 Routine LoadingHandeler_CB1Custom::DeleteExtraAsset() {
   // Our pictures and sounds are cached by name and freed with the process:
   // there is nothing to collect, so handing over is letting the scene in.
-  if (sceneToLoad) sceneToLoad->allowSceneActivation = true;
+  LetSceneIn();
   co_await NextFrame();
 }
 

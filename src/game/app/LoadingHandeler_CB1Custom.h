@@ -28,6 +28,9 @@ class LoadingHandeler_CB1Custom : public Component {
   // Public: the loading car's press starts it too (on its own object). While a
   // load is pending, a second run ends at once.
   Routine PreLoadScene();
+  // A press on the loading screen: the target takes over as soon as it has
+  // loaded, with no wait for the bar (run on the pressed object).
+  Routine HandOverOnceLoaded();
   void LoadNextScene();
   void CallToNextScene();
 
@@ -38,6 +41,7 @@ class LoadingHandeler_CB1Custom : public Component {
   float fill_ = 0;
   Routine StartSteps();
   Routine DeleteExtraAsset();
+  void LetSceneIn();
 };
 
 // One step of a loader's bar: adds load progress / 90 to the fill, kept in 0..1.

@@ -59,7 +59,10 @@ void WheelRot::Update() {
 }
 
 void WheelRot::OnPress() {
-  if (LoadingHandeler_CB1Custom_) StartRoutine(LoadingHandeler_CB1Custom_->PreLoadScene());
+  if (!LoadingHandeler_CB1Custom_) return;
+  StartRoutine(LoadingHandeler_CB1Custom_->PreLoadScene());
+  // The child asked for the game: it comes as soon as it has loaded.
+  StartRoutine(LoadingHandeler_CB1Custom_->HandOverOnceLoaded());
 }
 
 }  // namespace bb

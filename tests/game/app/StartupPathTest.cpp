@@ -11,6 +11,8 @@
 #include "game/app/LoadingHandeler_CB.h"
 #include "game/app/LoadingHandeler_CB1Custom.h"
 #include "game/app/WheelRot.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
 #include "game/save/Keys.h"
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"
@@ -275,26 +277,57 @@ TEST(LoadingCar, RoadCarTitleAndThenTheLoader) {
   ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 8));
 }
 
-TEST(LoadingCar, ATouchStartsTheLoadAtOnceAndTheMainPageFollowsOnce) {
+TEST(LoadingCar, APressLetsTheMainPageInAsSoonAsItHasLoadedAndOnlyOnce) {
   GameHarness h;
   h.Load("Loading");
   h.Frames(1);
-  ASSERT_TRUE(h.Tap("LoadingTap"));
-  ASSERT_TRUE(h.Tap("LoadingTap")) << "a second touch starts no second load";
   auto* loader = h.engine().FindFirst<LoadingHandeler_CB1Custom>(true);
   ASSERT_NE(loader, nullptr);
-  EXPECT_NE(loader->sceneToLoad, nullptr);
-  EXPECT_TRUE(h.IsShown("Loader")) << "the loader is switched on with the load";
-  auto* car = h.engine().FindFirst<WheelRot>();
-  ASSERT_NE(car, nullptr);
-  ASSERT_FALSE(car->AllText.empty());
-  EXPECT_FALSE(car->AllText.back()->gameObject()->activeSelf()) << "the title is still to come";
-  ASSERT_TRUE(h.RunUntil([&] { return car->AllText.back()->gameObject()->activeSelf(); }, 3)) << "and still drops in";
-  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 3.5));
-  EXPECT_LT(h.engine().time().realtimeSinceStartup(), 5.0)
-      << "sooner than the untouched 7 s: the bar is emptied once only, 0.3 s after the touch";
-  h.Frames(30);
+  GameObject* mainPage = nullptr;
+  {
+    FingerAt finger(h, "LoadingTap");  // held: the press counts as it goes down
+    ASSERT_TRUE(finger.down);
+    ASSERT_NE(loader->sceneToLoad, nullptr) << "the load starts with the press";
+    const AsyncLoad* load = loader->sceneToLoad.get();
+    EXPECT_TRUE(h.IsShown("Loader")) << "the loader is switched on with the load";
+    FingerAt second(h, "LoadingTap", 9002);
+    EXPECT_EQ(loader->sceneToLoad.get(), load) << "a second press starts no second load";
+    // The load takes 8 frames here; the title and the bar are not waited for.
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 0.3));
+    mainPage = h.Find("PlayButton");
+  }
+  ASSERT_NE(mainPage, nullptr);
+  h.Seconds(5);
   EXPECT_EQ(h.engine().ActiveSceneName(), "Main_Page");
+  EXPECT_EQ(h.Find("PlayButton"), mainPage) << "the main page comes once";
+}
+
+// Any press new to the logo skips it, however short; a finger that was
+// already down when it started (the press that left the screen before) does not.
+TEST(SplashLogo, AnyNewPressSkipsItHoweverShortButNotAFingerAlreadyDown) {
+  enum class Press { TwoFrames, WithinOneFrame, Held };
+  for (Press press : {Press::TwoFrames, Press::WithinOneFrame, Press::Held}) {
+    SCOPED_TRACE(static_cast<int>(press));
+    GameHarness h;
+    Input& in = h.engine().input();
+    const Vec2 at{960, 540};
+    // The finger that pressed home on the screen before, still down.
+    h.engine().RegisterScene("Before", [](Engine&) {});
+    in.QueuePointer({RawPointer::Down, 1, at});
+    h.Load("Before");
+    h.Frames(1);
+    h.Load("Splash");
+    h.Frames(30);
+    ASSERT_EQ(h.engine().ActiveSceneName(), "Splash");
+    in.QueuePointer({RawPointer::Up, 1, at});
+    h.Frames(30);
+    ASSERT_EQ(h.engine().ActiveSceneName(), "Splash") << "lifting that finger is no press";
+    in.QueuePointer({RawPointer::Down, 2, at});
+    if (press == Press::WithinOneFrame) in.QueuePointer({RawPointer::Up, 2, at});
+    h.Frames(1);
+    if (press == Press::TwoFrames) in.QueuePointer({RawPointer::Up, 2, at});
+    EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Loading"; }, 0.1));
+  }
 }
 
 }  // namespace
