@@ -3,6 +3,7 @@
 // the pause menu, sound, endless mode, rivals on several maps and autoplay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -301,6 +302,37 @@ TEST_F(RaceFlow, RivalsFinishEveryMapWithOnlyTheGasHeld) {
     EXPECT_TRUE(h.RunUntil([&] { return Crossed(Race()->enemy1) && Crossed(Race()->enemy2); }, 120))
         << "map " << m.map << " rival 1 at x " << Race()->enemy1->gameObject()->position().x << ", rival 2 at x "
         << Race()->enemy2->gameObject()->position().x;
+  }
+}
+
+// With the gas held through the line, on every map: the car brakes once the
+// level is finished and stands in view of the stopped camera, through the
+// results.
+TEST_F(RaceFlow, AfterTheFinishTheCarBrakesAndStaysInViewUntilTheResults) {
+  for (int map = 1; map <= 9; ++map) {
+    SCOPED_TRACE(::testing::Message() << "map " << map);
+    h.engine().prefs().SetInt(keys::SelectedMap, map);
+    h.engine().prefs().SetInt(keys::MapChange, 1);
+    StartRace();
+    ASSERT_TRUE(h.Hold("GasPedal"));
+    GameManager* gm = h.engine().FindWithTag("GameManager")->GetComponent<GameManager>();
+    GameObject* car = Player()->gameObject();
+    ASSERT_TRUE(h.RunUntil([&] { return gm->IsFinish; }, 90));
+    float lowest = 1920, highest = 0;
+    double resultsFor = 0;
+    for (int frame = 0; frame < 60 * 12 && resultsFor < 2; ++frame) {
+      h.Frames(1);
+      Vec2 at;
+      ASSERT_TRUE(h.ScreenPoint(*car, at));
+      lowest = std::min(lowest, at.x);
+      highest = std::max(highest, at.x);
+      if (h.IsShown("Win_menu")) resultsFor += Harness::kFrame;
+    }
+    h.Release("GasPedal");
+    EXPECT_GE(resultsFor, 2) << "the results came";
+    EXPECT_GT(lowest, 150);
+    EXPECT_LT(highest, 1920 - 150) << "the whole car on screen";
+    EXPECT_LT(std::fabs(Player()->speed), 0.5f) << "standing";
   }
 }
 

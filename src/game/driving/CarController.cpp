@@ -33,6 +33,21 @@ void CarController::Brake() {
 
 void CarController::GasBrakeRelease() { HoriTemp = 0; }
 
+void CarController::BrakeToStop() {
+  if (stopping_) return;
+  stopping_ = true;
+  // Drag on the body and the wheels: from full speed the car stops within
+  // about ten units, smoothly, as a car braking hard would.
+  constexpr float kBrakeDrag = 2.5f;
+  GameObject* root = gameObject()->parent();
+  if (!root) {
+    if (body_) body_->SetLinearDrag(kBrakeDrag);
+    return;
+  }
+  for (int i = 0; i < root->childCount(); ++i)
+    if (auto* rb = root->GetChild(i)->GetComponent<Rigidbody2D>()) rb->SetLinearDrag(kBrakeDrag);
+}
+
 void CarController::Awake() {
   // The camera keeps the car's depth from the scene plane.
   if (Camera* cam = MainCamera(engine())) {
@@ -102,7 +117,10 @@ void CarController::FixedUpdate() {
   bool forward = axis > 0 || HoriTemp > 0;
   bool backward = axis < 0 || HoriTemp < 0;
   float& m = motorBack.motorSpeed;
-  if (forward) {
+  if (stopping_) {
+    m = 0;  // the motor holds the drive wheel: a brake
+    SetDust(false);
+  } else if (forward) {
     if (isGrounded) m = Lerp(m, -motorPower, dt * 1.4f);
     if (isGrounded && emSmoke && speed < 4.3f) {
       if (wheelParticle && particlePosition) wheelParticle->gameObject()->SetPosition(particlePosition->position());

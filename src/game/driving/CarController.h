@@ -53,6 +53,10 @@ class CarController : public Component {
   void Acceleration();
   void Brake();
   void GasBrakeRelease();
+  // Once the level is finished (6 units past the line, where the camera stops
+  // following): the car brakes to a stop, whatever the pedals say, so that it
+  // stays in view until the results.
+  void BrakeToStop();
   void CheckJump();
   void JumpLoad();
   void EngineSoundMobile();
@@ -72,6 +76,7 @@ class CarController : public Component {
   void SetSmoke(bool on);
   void NewLateUpdate(bool backward);
   Rigidbody2D* body_ = nullptr;
+  bool stopping_ = false;
 };
 
 }  // namespace bb

@@ -97,6 +97,8 @@ void GameManager::LevelFinishCheckPoint() {
   if (x >= static_cast<float>(targetDistance) + 6 && !IsFinish) {
     if (car && car->wheelParticle) car->wheelParticle->gameObject()->SetActive(false);
     if (car && car->smoke) car->smoke->gameObject()->SetActive(false);
+    // The camera stops here: the car brakes to a stop in its view.
+    if (car) car->BrakeToStop();
     SmoothFollow2D::isGameOver = true;
     StoreBestDistance();
     IsFinish = true;
