@@ -88,9 +88,8 @@ TEST_P(LeavingTheResults, PaysTheRacesCoinsIntoTheWalletExactlyOnce) {
   const LeaveCase& c = GetParam();
   TempDir dir;
   ASSERT_TRUE(dir.ok());
-  EngineOptions options = GameHarness::Options(7);
-  options.settingsFile = dir.path() / "settings.json";
-  auto h = std::make_unique<GameHarness>(options);
+  const auto file = dir.path() / "settings.json";
+  auto h = std::make_unique<GameHarness>(7, file);
   SettingsStore& prefs = h->engine().prefs();
   prefs.SetInt(keys::Coins, 500);
   h->Load("GamePlay");
@@ -134,7 +133,7 @@ TEST_P(LeavingTheResults, PaysTheRacesCoinsIntoTheWalletExactlyOnce) {
       break;
     case WayOut::Quit: {
       h.reset();
-      SettingsStore saved(options.settingsFile);
+      SettingsStore saved(file);
       saved.Load();
       EXPECT_EQ(saved.GetInt(keys::Coins, 0), expected);
       EXPECT_EQ(saved.GetInt(keys::Coinstemp, 0), 0);
