@@ -1,4 +1,5 @@
 #include "content/UiKit.h"
+#include "game/app/PopupTurn.h"
 
 #include "platform/TweenShortcuts.h"
 
@@ -95,6 +96,7 @@ bb::Slider* Bar(Engine& e, GameObject* parent, const std::string& name, Place pl
 
 GameObject* PopupPanel(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
   GameObject* root = Fill(e, canvas, name, Color{0.05f, 0.08f, 0.15f, 0.55f});
+  root->tag = kPopupTag;  // pop-ups that open by themselves wait while it is open
   Image* panel = Picture(e, root, name + "_Panel", "Panel", {{0.5f, 0.5f}, {0, 0}, size});
   panel->preserveAspect = false;
   panel->type = ImageType::Sliced;

@@ -36,27 +36,22 @@ struct MenuScreen {
 constexpr MenuScreen kMenuScreens[] = {
     {"Car_Selection", "Main_Page"}, {"Map_Selection", "Car_Selection"}, {"Level_Selection", "Map_Selection"}};
 
-// Each showing of a screen is one step of the offer cycle (one host per
-// screen); its pop-ups close by the back key without leaving the screen, and
-// with nothing over the screen the key leaves it as its back button does.
-TEST_F(MenuRewards, GarageMapAndLevelScreensShowTheOffersAndCloseThemByTheBackKey) {
+// The garage, map and level screens carry the gift button and the trophy
+// badge but no offers: showing them moves the offer cycle on by nothing. The
+// gift boxes the button opens close by the back key without leaving the
+// screen; with nothing over the screen the key leaves it as its back button does.
+TEST_F(MenuRewards, GarageMapAndLevelScreensTakeNoOfferStepAndTheBackKeyClosesTheGiftBoxes) {
   for (const MenuScreen& m : kMenuScreens) {
     SCOPED_TRACE(m.scene);
-    Open(0, m.scene);
-    EXPECT_EQ(h.StoredInt(keys::RandomSelected), 1);
-    EXPECT_TRUE(h.IsShown("GiftButton"));
+    for (int showing : {0, 3, 4}) {
+      Open(showing, m.scene);
+      h.Seconds(1);
+      EXPECT_EQ(h.StoredInt(keys::RandomSelected), showing);
+      EXPECT_FALSE(h.IsShown("RateUsOffer"));
+      EXPECT_FALSE(h.IsShown("GiftBoxes"));
+    }
     EXPECT_TRUE(h.IsShown("AchievementTimer"));
-    EXPECT_FALSE(h.IsShown("RateUsOffer"));
-
-    Open(3, m.scene);
-    EXPECT_TRUE(h.IsShown("RateUsOffer"));
-    EXPECT_EQ(h.StoredInt(keys::RandomSelected), 4);
-    h.Back();
-    h.Frames(2);
-    EXPECT_FALSE(h.IsShown("RateUsOffer"));
-    EXPECT_EQ(Scene(), m.scene);
-
-    Open(4, m.scene);
+    ASSERT_TRUE(h.Tap("GiftButton"));
     EXPECT_TRUE(h.IsShown("GiftBoxes"));
     h.Back();
     h.Frames(2);
@@ -125,16 +120,17 @@ TEST(MainPageBackKey, ClosesWhatIsOpenBeforeAskingToLeave) {
 // The rate button asks a grown-up first; the back key closes the gate. While
 // the chosen box opens, the key waits: leaving then would lose the prize.
 TEST_F(MenuRewards, RatingGateAndOpeningBoxHoldTheBackKey) {
-  Open(3, "Level_Selection");
+  Open(3);
   ASSERT_TRUE(h.Tap("RateUsNow"));
   EXPECT_TRUE(h.IsShown("ParentalGate"));
   h.Back();
   h.Frames(2);
   EXPECT_FALSE(h.IsShown("ParentalGate"));
   EXPECT_EQ(h.StoredInt(keys::AppRate), 0);
-  EXPECT_EQ(Scene(), "Level_Selection");
+  EXPECT_EQ(Scene(), "Main_Page");
 
-  Open(4, "Car_Selection");
+  Open(0, "Car_Selection");
+  ASSERT_TRUE(h.Tap("GiftButton"));
   ASSERT_TRUE(h.Tap("GiftBox1"));
   h.Seconds(1);
   ASSERT_FALSE(h.IsShown("GiftBoxes"));

@@ -6,6 +6,7 @@
 #include "game/app/Main_Page.h"
 #include "game/app/ParentalGate.h"
 #include "game/app/PopupHandler_CB.h"
+#include "game/app/PopupTurn.h"
 #include "game/app/Sound_Setting.h"
 #include "game/effects/hearteffect.h"
 
@@ -20,6 +21,7 @@ namespace {
 // A dimmed full-screen layer with a panel in the middle; touches stop at it.
 GameObject* Modal(Engine& e, GameObject* canvas, const std::string& name, Vec2 size) {
   GameObject* root = ui::Fill(e, canvas, name, Color::Hex(0x102040, 0.6f));
+  root->tag = kPopupTag;
   ui::Picture(e, root, name + "Back", "Panel", ui::At(0.5f, 0.5f, 0, 0, size.x, size.y))->type = ImageType::Sliced;
   return root;
 }

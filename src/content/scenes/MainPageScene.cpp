@@ -16,6 +16,7 @@
 #include "game/app/ParentalGate.h"
 #include "game/app/Sound_Effect.h"
 #include "game/app/PopupHandler_CB.h"
+#include "game/app/PopupTurn.h"
 #include "game/app/SelectedMode_Controller.h"
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
@@ -107,6 +108,7 @@ void BuildMainPage(Engine& e) {
 
   // The mode choice, over the page: the demonstration drive's manager is hidden meanwhile.
   GameObject* modes = ui::Fill(e, canvas, "ModeSelection", Color::Hex(0x102040, 0.55f));
+  modes->tag = kPopupTag;  // the offers wait while the child chooses
   modes->GetComponent<Image>()->raycastTarget = true;
   auto* mode = modes->AddComponent<SelectedMode_Controller>();
   mode->gamemanager = managerObject;

@@ -10,6 +10,7 @@
 #include "game/effects/NotYetAnswer.h"
 #include "game/app/AdsManager.h"
 #include "game/app/ParentalGate.h"
+#include "game/app/PopupTurn.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
@@ -99,6 +100,7 @@ GameObject* BuildBoxes(Engine& e, GameObject* canvas, GiftBox& g, GameObject* gi
 // button (an advert the child chooses) and later the no-thanks button grow in.
 GameObject* BuildOpenBox(Engine& e, GameObject* canvas, GiftBox& g) {
   GameObject* root = ui::Fill(e, canvas, "GiftOpen", Color{0.05f, 0.08f, 0.15f, 0.6f});
+  root->tag = kPopupTag;
   auto* prize = root->AddComponent<GifBoxMain_Controller>();
   g.prize = prize;
   prize->VehicleSprite = CarPictures();
@@ -315,45 +317,47 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
   return badge;
 }
 
-RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
-                             std::function<void()> rate) {
+namespace {
+// Adds the button at `path` under `popup` (if there is one) to the back key's list.
+void AddCloseOf(RewardPopups& out, GameObject* popup, const std::string& path) {
+  if (GameObject* o = popup ? popup->FindChild(path) : nullptr)
+    if (auto* b = o->GetComponent<Button>()) out.closes.push_back(b);
+}
+
+// The trophy badge, the gift button and the gift box (in `gift`), with the
+// back key's list of their closes.
+RewardPopups AddGiftAndTrophy(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                              GiftBox& gift) {
   BuildAchievementTimer(e, canvas, trophyBadge);
   GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
-  GiftBox gift = BuildGiftBox(e, canvas, nullptr);
+  gift = BuildGiftBox(e, canvas, nullptr);
   Claimed_Controller1* timer = BuildGiftTimer(e, timerSlot, giftButton, gift.boxes);
   timerSlot->GetComponent<RectTransform>()->Stretch();
   gift.chooser->GifTimerCall = timer->gameObject();
-  RandomPopUp_Handler* host = BuildOfferPopups(e, canvas, gift.boxes, std::move(rate));
-
   RewardPopups out;
   out.giftOpen = gift.open;
-  auto close = [&out](GameObject* popup, const std::string& path) {
-    if (GameObject* o = popup ? popup->FindChild(path) : nullptr)
-      if (auto* b = o->GetComponent<Button>()) out.closes.push_back(b);
-  };
-  close(canvas->FindChild("AchievementPop"), "AchievementPop_Panel/AchievementClose");
-  close(host->RateUs.get(), "RateUsOffer_Panel/RateUsClose");
-  close(gift.boxes, "GiftBoxes_Panel/GiftBoxesClose");
+  AddCloseOf(out, canvas->FindChild("AchievementPop"), "AchievementPop_Panel/AchievementClose");
+  return out;
+}
+}  // namespace
+
+RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
+                             std::function<void()> rate) {
+  GiftBox gift;
+  RewardPopups out = AddGiftAndTrophy(e, canvas, giftButton, trophyBadge, gift);
+  RandomPopUp_Handler* host = BuildOfferPopups(e, canvas, gift.boxes, std::move(rate));
+  AddCloseOf(out, host->RateUs.get(), "RateUsOffer_Panel/RateUsClose");
+  AddCloseOf(out, gift.boxes, "GiftBoxes_Panel/GiftBoxesClose");
   return out;
 }
 
 RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas) {
-  ParentalGate* gate = BuildParentalGate(e, ui::Canvas(e, "GateCanvas", 50));
-  Ref<ParentalGate> g = gate;
-  Engine* engine = &e;
   // The back button sits at x 130 on these screens; the two follow it.
   const ui::Place giftButton = At(0, 1, 370, -130, 170, 170);
   const ui::Place trophyBadge = At(0, 1, 610, -130, 170, 170);
-  RewardPopups out = AddRewardPanels(e, canvas, giftButton, trophyBadge, [g, engine] {
-    if (!g) return;
-    g->Ask([engine] {
-      if (AdsManager::Instance) engine->OpenURL(AdsManager::Instance->RateUsLink());
-      engine->prefs().SetInt(keys::AppRate, 1);
-    });
-  });
-  // The gate's own close first: the key leaves the gate before the pop-ups.
-  if (GameObject* shut = gate->gameObject()->FindChild("GateClose"))
-    out.closes.insert(out.closes.begin(), shut->GetComponent<Button>());
+  GiftBox gift;
+  RewardPopups out = AddGiftAndTrophy(e, canvas, giftButton, trophyBadge, gift);
+  AddCloseOf(out, gift.boxes, "GiftBoxes_Panel/GiftBoxesClose");
   return out;
 }
 

@@ -66,13 +66,13 @@ struct RewardPopups {
   GameObject* giftOpen = nullptr;
 };
 
-// Everything a menu screen needs of the above, in one call.
+// Everything the main page needs of the above, in one call.
 RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
                              std::function<void()> rate = {});
 
-// The same for the garage, map and level screens: the gift button and the
-// trophy badge on the top row beside the back button (top left), and a
-// parental gate of their own for the rating pop-up's rate button.
+// The garage, map and level screens: the gift button and the trophy badge on
+// the top row beside the back button (top left). They carry no offer pop-ups:
+// the offer cycle moves one step per showing of the main page only.
 RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas);
 
 // A picture button that plays a rewarded advert and pays reward `kind` (an

@@ -9,6 +9,7 @@
 #include "game/app/BackHome.h"
 #include "game/app/Back_ToMainPage.h"
 #include "game/app/ParentalGate.h"
+#include "game/app/PopupTurn.h"
 #include "game/app/Sound_Effect.h"
 #include "game/app/UiBgSound_Controll.h"
 #include "game/driving/GameManager.h"
@@ -150,6 +151,7 @@ Button* HomeButton(Engine& e, GameObject* canvas) {
 
 ParentalGate* BuildParentalGate(Engine& e, GameObject* canvas) {
   GameObject* root = ui::Fill(e, canvas, "ParentalGate", Color::Hex(0x102040, 0.82f));
+  root->tag = kPopupTag;
   root->GetComponent<Image>()->raycastTarget = true;  // nothing behind it can be touched
   auto* gate = root->AddComponent<ParentalGate>();
   ui::Picture(e, root, "GatePanel", "Panel", ui::At(0.5f, 0.5f, 0, 0, 1600, 760))->type = ImageType::Sliced;

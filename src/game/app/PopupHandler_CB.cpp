@@ -13,12 +13,14 @@ void PopupHandler_CB::Start() {
   if (Prefs().GetInt(keys::AppRate, 0) == 1) return;
   ratePopupCount = Prefs().GetInt(keys::ratePopupCount, 1);
   if (ratePopupCount % 3 == 0) {
-    SetShown(rateUsPopUp, true);
+    turn_.Want(rateUsPopUp.get());  // once nothing else is open and no finger is down
     showingRatePopup = true;
   }
   // A damaged count at the top of the range stays there instead of wrapping round.
   Prefs().SetInt(keys::ratePopupCount, SaturatingAdd(ratePopupCount, 1));
 }
+
+void PopupHandler_CB::Update() { turn_.Poll(engine()); }
 
 void PopupHandler_CB::RateUs() {
   if (onPhone)

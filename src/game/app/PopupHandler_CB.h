@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/app/PopupTurn.h"
 #include "platform/Component.h"
 
 namespace bb {
@@ -19,7 +20,11 @@ class PopupHandler_CB : public Component {
   bool onPhone = false;  // a desktop build opens the advertising service's rating link
 
   void Start() override;
+  void Update() override;
   void RateUs();
+
+ private:
+  PopupTurn turn_;
 };
 
 }  // namespace bb

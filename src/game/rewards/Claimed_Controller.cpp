@@ -23,6 +23,8 @@ void Claimed_Controller::Start() {
   Invoke([this] { waitLoad(); }, 1, "waitLoad");
 }
 
+void Claimed_Controller::Update() { turn_.Poll(engine()); }
+
 void Claimed_Controller::waitLoad() {
   if (timerText) timerText->gameObject()->SetActive(true);
 }
@@ -40,7 +42,8 @@ Routine Claimed_Controller::LoadTime() {
     tempRemain = t;
     if (t <= 0) {
       // The started flag stays 1: the pop-up comes back until it is closed.
-      SetShown(CelebrationPop, true);
+      // It opens once nothing else is open over the screen and no finger is down.
+      turn_.Want(CelebrationPop.get());
       Prefs().SetInt(keys::NormalCarUnlock, 1);
       Prefs().SetInt(keys::ClassicCarUnlock, 1);
       ShowTime("00:00:00");

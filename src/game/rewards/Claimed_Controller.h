@@ -3,6 +3,7 @@
 // Classic car categories. Closing the pop-up retires it for good.
 #pragma once
 
+#include "game/app/PopupTurn.h"
 #include "game/rewards/ClaimedTimer.h"
 
 namespace bb {
@@ -13,12 +14,16 @@ class Claimed_Controller : public ClaimedTimer {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void waitLoad();
   void OnChechCross();
 
  protected:
   std::string StartedKey() const override;
   Routine LoadTime() override;
+
+ private:
+  PopupTurn turn_;
 };
 
 }  // namespace bb

@@ -16,15 +16,18 @@ void RandomPopUp_Handler::OnEnable() {
   OnChechRandomPopup();
 }
 
+// The chosen pop-up waits its turn: nothing else over the screen, no finger down.
+void RandomPopUp_Handler::Update() { turn_.Poll(engine()); }
+
 void RandomPopUp_Handler::OnChechRandomPopup() {
   const int v = Prefs().GetInt(keys::RandomSelected);
   switch (v) {
     case 3:
-      SetShown(RateUs, true);
+      turn_.Want(RateUs.get());
       break;
     case 4:
       // The gift box waits for the gift timer; the cycle moves on either way.
-      if (GiftTimeLeft() <= 0) SetShown(GifBox, true);
+      if (GiftTimeLeft() <= 0) turn_.Want(GifBox.get());
       break;
     default:
       break;

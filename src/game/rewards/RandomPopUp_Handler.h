@@ -1,11 +1,13 @@
-// The pop-up host of a menu screen: each time it is shown it asks for the
+// The pop-up host of the main page: each time it is shown it asks for the
 // banner and shows at most one pop-up, walking a stored cycle through the
-// rating pop-up and the gift box. Its shared close sends the child to the
+// rating pop-up and the gift box; the pop-up opens once nothing else is open
+// over the page and no finger is down. Its shared close sends the child to the
 // garage once six levels have been completed since the last visit.
 #pragma once
 
 #include <vector>
 
+#include "game/app/PopupTurn.h"
 #include "platform/Component.h"
 
 namespace bb {
@@ -22,9 +24,11 @@ class RandomPopUp_Handler : public Component {
   void CommonCross();
 
   void OnEnable() override;
+  void Update() override;
 
  private:
   int GiftTimeLeft();
+  PopupTurn turn_;
 };
 
 }  // namespace bb

@@ -121,7 +121,7 @@ TEST_F(MainPage, SettingsSwitchTheStoredSoundAndMusic) {
 }
 
 TEST_F(MainPage, RatingReminderOnEveryThirdStartUntilRated) {
-  h.Tap("PrivacyAccept");
+  h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);  // the notice would come first
   for (int start = 1; start <= 6; ++start) {
     Open();
     EXPECT_EQ(Shown("RatePanel"), start % 3 == 0) << "start " << start;
