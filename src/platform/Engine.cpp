@@ -258,6 +258,20 @@ std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
 
 void Engine::SetMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
-void Engine::OpenURL(const std::string& url) { openedUrls_.push_back(url); }
+bool Engine::OpenURL(const std::string& url) {
+  if (gatePasses_ == 0) {
+    ++refusedUrls_;
+    std::fprintf(stderr, "[engine] link not opened: it needs a grown-up at the gate first (%s)\n", url.c_str());
+    return false;
+  }
+  openedUrls_.push_back(url);
+  return true;
+}
+
+void Engine::WithGatePassed(const GatePass&, const std::function<void()>& action) {
+  ++gatePasses_;
+  if (action) action();
+  --gatePasses_;
+}
 
 }  // namespace bb

@@ -266,7 +266,9 @@ TEST_F(RaceScreen, EveryButtonIsBigEnoughForASmallHand) {
 TEST_F(RaceScreen, EffectsStayClearOfTheButtons) {
   h.Load("GamePlay");
   h.Frames(2);
-  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockMeter", "MainMenuUi"};
+  // Panels that are never up with the effects, and the grown-ups' gate, drawn over everything.
+  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockMeter", "MainMenuUi",
+                                           "ParentalGate"};
   std::vector<std::pair<std::string, Box>> buttons;
   h.engine().ForEachObject([&](GameObject& o) {
     if ((o.GetComponent<Button>() || o.GetComponent<PointerEvents>()) && o.GetComponent<RectTransform>()) {

@@ -19,6 +19,7 @@
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
+#include "support/GateSupport.h"
 
 namespace bb {
 namespace {
@@ -139,7 +140,8 @@ TEST(PopupHandler, RateUsOpensTheLinkAndRemembers) {
   h.engine().RegisterScene("S", [](Engine& e) { e.CreateObject("Popup")->AddComponent<PopupHandler_CB>(); });
   h.Load("S");
   h.Frames(1);
-  h.engine().FindFirst<PopupHandler_CB>()->RateUs();
+  PopupHandler_CB* popup = h.engine().FindFirst<PopupHandler_CB>();
+  PassGate(h, [popup] { popup->RateUs(); });
   EXPECT_EQ(h.StoredInt(keys::AppRate), 1);
   ASSERT_EQ(h.engine().openedUrls().size(), 1u);
   EXPECT_EQ(h.engine().openedUrls()[0], AdsManager::Instance->RateUsLink());
@@ -228,7 +230,8 @@ TEST(MainExit, OwnFlagOnlyByAcceptingAndTheBackKeyAsks) {
   });
   h.Load("S");
   h.Frames(1);
-  page->VisitWeb();
+  Main_Exit* exit = page.get();
+  PassGate(h, [exit] { exit->VisitWeb(); });
   EXPECT_EQ(h.StoredInt(keys::pp), 0) << "opening the document is not accepting here";
   EXPECT_EQ(AdsManager::Instance->service.Count(AdRequest::OpenLink), 1);
   page->OnAccept();
