@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
                                           : std::make_unique<SettingsStore>(options.settingsFile)),
       tweens_(std::make_unique<TweenSystem>()),
       wallClock_(std::make_unique<WallClock>()) {
+  prefs_->SetOwnKeys(std::move(options.ownKeys));
   if (options.loadSettings && !options.settingsFile.empty()) prefs_->Load();
   physics_ = std::make_unique<Physics>(*this);
 }

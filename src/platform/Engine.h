@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/SettingsFile.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
@@ -50,6 +51,7 @@ struct EngineOptions {
   std::filesystem::path settingsFile;  // empty: the store lives in memory only
   std::uint32_t seed = 12345;
   bool loadSettings = true;
+  SettingsKeyTest ownKeys;  // the game's own stored keys (see SettingsStore::SetOwnKeys)
 };
 
 class Engine {
