@@ -33,13 +33,17 @@ struct MainPage : ::testing::Test {
   bool Shown(const char* name) { return h.IsShown(name); }
 };
 
-TEST_F(MainPage, BackKeyTwiceShowsTheExitQuestionOnceAndNoStays) {
+// The back key asks; pressed again it closes the question as its cross does.
+TEST_F(MainPage, BackKeyAsksAndThenClosesTheExitQuestionAsItsCrossDoes) {
   Open();
+  h.Tap("PrivacyAccept");
   EXPECT_FALSE(Shown("ExitPanel"));
   h.Back();
   EXPECT_TRUE(Shown("ExitPanel"));
   h.Back();
-  EXPECT_TRUE(Shown("ExitPanel")) << "the back key only shows it";
+  EXPECT_FALSE(Shown("ExitPanel")) << "the key closes it";
+  h.Back();
+  EXPECT_TRUE(Shown("ExitPanel")) << "and asks again";
   ASSERT_TRUE(h.Tap("ExitNo"));
   EXPECT_FALSE(Shown("ExitPanel"));
   EXPECT_FALSE(h.engine().quitRequested());
@@ -119,6 +123,33 @@ TEST_F(MainPage, SettingsSwitchTheStoredSoundAndMusic) {
   EXPECT_EQ(h.StoredInt(keys::Music), 1);
   h.Back();  // closes the panel (and asks about quitting, as the page always does)
   EXPECT_FALSE(Shown("SettingsPanel"));
+}
+
+// Each switch is one button in one place that shows the state it is in: the
+// bright picture with a green halo for on, the crossed-out grey one for off.
+TEST_F(MainPage, SettingsSwitchesShowOnAndOffPlainly) {
+  Open();
+  h.Tap("PrivacyAccept");
+  ASSERT_TRUE(h.Tap("SettingsButton"));
+  h.Frames(1);
+  auto shownSprite = [&](const std::string& a, const std::string& b) {
+    const std::string name = Shown(a.c_str()) ? a : b;
+    GameObject* o = h.Find(name);
+    return o && o->GetComponent<Image>() ? o->GetComponent<Image>()->sprite : "";
+  };
+  for (const char* which : {"Sound", "Music"}) {
+    const std::string w = which;
+    for (bool on : {true, false}) {
+      SCOPED_TRACE(w + (on ? " on" : " off"));
+      EXPECT_NE(Shown((w + "OffButton").c_str()), Shown((w + "OnButton").c_str())) << "one button at a time";
+      EXPECT_EQ(shownSprite(w + "OffButton", w + "OnButton"), "Icon_" + w + (on ? "On" : "Off"));
+      EXPECT_EQ(Shown((w + "OnIcon").c_str()), on);
+      EXPECT_EQ(Shown((w + "OffIcon").c_str()), !on);
+      const Vec2 place = h.Find(w + "OffButton")->GetComponent<RectTransform>()->anchoredPosition;
+      EXPECT_EQ(h.Find(w + "OnButton")->GetComponent<RectTransform>()->anchoredPosition, place) << "the same place";
+      ASSERT_TRUE(h.Tap(w + (on ? "OffButton" : "OnButton")));
+    }
+  }
 }
 
 TEST_F(MainPage, RatingReminderOnEveryThirdStartUntilRated) {
