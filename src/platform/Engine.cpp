@@ -16,6 +16,7 @@ Engine::Engine(EngineOptions options)
                                           : std::make_unique<SettingsStore>(options.settingsFile)),
       tweens_(std::make_unique<TweenSystem>()),
       wallClock_(std::make_unique<WallClock>()) {
+  prefs_->SetOwnKeys(std::move(options.ownKeys));
   if (options.loadSettings && !options.settingsFile.empty()) prefs_->Load();
   physics_ = std::make_unique<Physics>(*this);
 }
@@ -258,6 +259,20 @@ std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
 
 void Engine::SetMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 
-void Engine::OpenURL(const std::string& url) { openedUrls_.push_back(url); }
+bool Engine::OpenURL(const std::string& url) {
+  if (gatePasses_ == 0) {
+    ++refusedUrls_;
+    std::fprintf(stderr, "[engine] link not opened: it needs a grown-up at the gate first (%s)\n", url.c_str());
+    return false;
+  }
+  openedUrls_.push_back(url);
+  return true;
+}
+
+void Engine::WithGatePassed(const GatePass&, const std::function<void()>& action) {
+  ++gatePasses_;
+  if (action) action();
+  --gatePasses_;
+}
 
 }  // namespace bb

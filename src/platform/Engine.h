@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/SettingsFile.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
 #include "platform/WallClock.h"
@@ -29,6 +30,14 @@ class AudioDevice;
 class SoundBank;
 class Canvas;
 class Graphic;
+class ParentalGate;
+
+// Proof that a grown-up has just passed the parental gate: only the gate can
+// make one, so only the gate can let a link out of the app be opened.
+class GatePass {
+  friend class ParentalGate;
+  GatePass() = default;
+};
 
 // A scene load in the background: progress rises to 0.9, then waits until
 // activation is allowed; it reaches 1 (and isDone) when the scene is in.
@@ -42,6 +51,7 @@ struct EngineOptions {
   std::filesystem::path settingsFile;  // empty: the store lives in memory only
   std::uint32_t seed = 12345;
   bool loadSettings = true;
+  SettingsKeyTest ownKeys;  // the game's own stored keys (see SettingsStore::SetOwnKeys)
 };
 
 class Engine {
@@ -147,8 +157,14 @@ class Engine {
   // Device requests, recorded so tests and the window can act on them.
   void Vibrate() { ++vibrations_; }
   int vibrations() const { return vibrations_; }
-  void OpenURL(const std::string& url);
+  // Every link out of the app goes through here. It opens only while a gate
+  // pass is held (inside WithGatePassed); otherwise it opens nothing, logs one
+  // line and returns false.
+  bool OpenURL(const std::string& url);
+  // Runs `action` with links allowed, for that call alone.
+  void WithGatePassed(const GatePass& pass, const std::function<void()>& action);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+  int refusedUrls() const { return refusedUrls_; }
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -264,6 +280,8 @@ class Engine {
   float masterVolume_ = 1;
   int vibrations_ = 0;
   std::vector<std::string> openedUrls_;
+  int refusedUrls_ = 0;
+  int gatePasses_ = 0;  // depth of WithGatePassed calls under way
   bool quitRequested_ = false;
 };
 

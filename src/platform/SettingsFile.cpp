@@ -1,5 +1,6 @@
 #include "platform/SettingsFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace bb {
 namespace {
@@ -66,10 +68,192 @@ Kind KindNamed(std::string_view name) {
   return kNoKind;
 }
 
-// What a number too large to read is replaced with before reading again: a
-// text no game writes, left out wherever it stands.
-const char* const kBlanked = "\x01too large\x01";
-const char* const kBlankedJson = "\"\\u0001too large\\u0001\"";
+// What the mending pass did to a string of the file (keys and values alike).
+enum class Mended : std::uint8_t { No, BadText, TooLong };
+
+// The file's text with every fault that would stop the JSON parser inside a
+// string or number mended in place, so that the parser reads on and the
+// reader can leave out or keep just the entry at fault:
+// - in a string: bytes that are not UTF-8, a lone surrogate escape, a bad
+//   escape or a raw control character become U+FFFD;
+// - with `valueLimit` set, a string longer than that loses its content;
+// - a number too large for a double becomes 1e308 (or -1e308), which each
+//   kind then reads as the nearest value it can hold.
+// Strings are numbered in order, as the parser meets them; `mended` lists
+// those that changed.
+class MendedText {
+ public:
+  MendedText(std::string_view text, std::size_t valueLimit) : in_(text), limit_(valueLimit) {
+    while (pos_ < in_.size()) {
+      const char c = in_[pos_];
+      if (c == '"') {
+        String();
+      } else if (c == '-' || (c >= '0' && c <= '9')) {
+        Number();
+      } else {
+        ++pos_;
+      }
+    }
+    if (changed_) Flush(in_.size());
+  }
+
+  // The text to parse: the original when nothing needed mending.
+  std::string_view Text() const { return changed_ ? std::string_view(out_) : in_; }
+  // How string number `ordinal` was mended (strings counted from 0).
+  Mended Of(std::size_t ordinal) {
+    while (next_ < mended_.size() && mended_[next_].first < ordinal) ++next_;
+    return next_ < mended_.size() && mended_[next_].first == ordinal ? mended_[next_].second : Mended::No;
+  }
+  int NumbersMended() const { return numbers_; }
+
+ private:
+  // Copies the untouched text up to `to` into the output.
+  void Flush(std::size_t to) {
+    if (!changed_) {
+      changed_ = true;
+      out_.reserve(in_.size());
+    }
+    out_.append(in_.substr(copied_, to - copied_));
+    copied_ = to;
+  }
+  // Replaces in_[from, to) with `with`.
+  void Replace(std::size_t from, std::size_t to, std::string_view with) {
+    Flush(from);
+    out_.append(with);
+    copied_ = to;
+  }
+
+  static int Hex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+  // The code unit of a "\uXXXX" at `at`, or -1.
+  int Escape(std::size_t at) const {
+    if (at + 6 > in_.size() || in_[at] != '\\' || in_[at + 1] != 'u') return -1;
+    int v = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+      const int h = Hex(in_[i]);
+      if (h < 0) return -1;
+      v = v * 16 + h;
+    }
+    return v;
+  }
+  // Length of the valid UTF-8 character at `at`, or 0.
+  std::size_t Utf8(std::size_t at) const {
+    auto b = [&](std::size_t i) { return at + i < in_.size() ? static_cast<unsigned char>(in_[at + i]) : 0u; };
+    auto tail = [&](std::size_t i) { return (b(i) & 0xC0) == 0x80; };
+    const unsigned c = b(0);
+    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+      const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+      return b(1) >= lo && b(1) <= hi && tail(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+      const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+      return b(1) >= lo && b(1) <= hi && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+  }
+
+  void String() {
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+    const std::size_t ordinal = strings_++;
+    Mended how = Mended::No;
+    std::size_t length = 0;  // bytes of content kept so far
+    ++pos_;                  // the opening quote
+    while (pos_ < in_.size() && in_[pos_] != '"') {
+      const std::size_t at = pos_;
+      const auto c = static_cast<unsigned char>(in_[at]);
+      std::size_t n = 0;       // bytes of a sound unit at `at`
+      std::size_t bad = 0;     // bytes of a faulty unit at `at`
+      if (c == '\\') {
+        const char e = at + 1 < in_.size() ? in_[at + 1] : '\0';
+        const int unit = Escape(at);
+        if (e != '\0' && std::string_view("\"\\/bfnrt").find(e) != std::string_view::npos) {
+          n = 2;
+        } else if (unit >= 0xD800 && unit <= 0xDBFF) {
+          const int low = Escape(at + 6);
+          if (low >= 0xDC00 && low <= 0xDFFF) n = 12;
+          else bad = 6;
+        } else if (unit >= 0) {
+          if (unit >= 0xDC00 && unit <= 0xDFFF) bad = 6;
+          else n = 6;
+        } else {
+          bad = 1;  // the backslash alone; what follows is read as it stands
+        }
+      } else if (c < 0x20) {
+        bad = 1;
+      } else if (c < 0x80) {
+        n = 1;
+      } else {
+        n = Utf8(at);
+        if (n == 0) bad = 1;
+      }
+      const std::size_t size = n != 0 ? n : bad;
+      if (limit_ != 0 && length + size > limit_) how = Mended::TooLong;
+      if (how == Mended::TooLong) {
+        Replace(at, at + size, {});
+      } else if (bad != 0) {
+        how = Mended::BadText;
+        Replace(at, at + bad, kReplacement);
+        length += kReplacement.size();
+      } else {
+        length += n;
+      }
+      pos_ = at + size;
+    }
+    if (pos_ < in_.size()) ++pos_;  // the closing quote
+    if (how != Mended::No) mended_.emplace_back(ordinal, how);
+  }
+
+  void Number() {
+    const std::size_t from = pos_;
+    while (pos_ < in_.size() && std::string_view("0123456789+-.eE").find(in_[pos_]) != std::string_view::npos) ++pos_;
+    const std::string token(in_.substr(from, pos_ - from));
+    // Only a number the parser would take and then refuse as too large.
+    char* end = nullptr;
+    const double v = std::strtod(token.c_str(), &end);
+    if (end != token.c_str() + token.size() || std::isfinite(v) || !IsJsonNumber(token)) return;
+    Replace(from, pos_, v < 0 ? "-1e308" : "1e308");
+    ++numbers_;
+  }
+  static bool IsJsonNumber(std::string_view t) {
+    std::size_t i = 0;
+    auto digits = [&] {
+      const std::size_t start = i;
+      while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+      return i - start;
+    };
+    if (i < t.size() && t[i] == '-') ++i;
+    if (i < t.size() && t[i] == '0') {
+      ++i;
+    } else if (digits() == 0) {
+      return false;
+    }
+    if (i < t.size() && t[i] == '.') {
+      ++i;
+      if (digits() == 0) return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+      ++i;
+      if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+      if (digits() == 0) return false;
+    }
+    return i == t.size();
+  }
+
+  std::string_view in_;
+  std::size_t limit_;
+  std::size_t pos_ = 0, copied_ = 0;
+  bool changed_ = false;
+  std::string out_;
+  std::size_t strings_ = 0;
+  std::vector<std::pair<std::size_t, Mended>> mended_;
+  std::size_t next_ = 0;
+  int numbers_ = 0;
+};
 
 // A number as the file wrote it, whatever its JSON type.
 struct Number {
@@ -87,6 +271,10 @@ class Reader {
  public:
   using string_t = Json::string_t;
 
+  // `entryLimit` 0: no cap on the entries kept.
+  Reader(MendedText& mended, const SettingsKeyTest& ownKey, int entryLimit)
+      : mended_(mended), ownKey_(ownKey), entryLimit_(entryLimit) {}
+
   bool null() { return Scalar(std::nullopt, "null"); }
   bool boolean(bool) { return Scalar(std::nullopt, "true or false"); }
   bool number_integer(Json::number_integer_t v) {
@@ -101,15 +289,15 @@ class Reader {
     return Scalar(Number{Number::Real, 0, 0, v, t}, t);
   }
   bool string(string_t& s) {
-    if (InEntry() && s == kBlanked) {
-      Skip("a number too large to read");
-      return true;
-    }
+    const Mended how = mended_.Of(strings_++);
     if (InEntry()) {
-      if (kind_ == kText) {
-        Stage(SettingsValue(std::in_place_index<kText>, std::move(s)));
-      } else {
+      if (kind_ != kText) {
         Skip("a text is not a number");
+      } else if (how == Mended::TooLong) {
+        Skip("a text longer than " + std::to_string(kSettingsValueLimit) + " bytes");
+      } else {
+        if (how == Mended::BadText) Skip("bad characters replaced by U+FFFD");
+        Stage(SettingsValue(std::in_place_index<kText>, std::move(s)));
       }
       return true;
     }
@@ -123,6 +311,7 @@ class Reader {
   bool end_array() { return Close(); }
 
   bool key(string_t& k) {
+    const Mended how = mended_.Of(strings_++);
     if (depth_ == 1) {
       member_ = k;
       kind_ = KindNamed(k);
@@ -131,24 +320,19 @@ class Reader {
     } else if (depth_ == 2 && kind_ != kNoKind) {
       Commit();
       key_ = std::move(k);
+      badKey_ = false;
+      if (how != Mended::No) {
+        Skip(how == Mended::TooLong ? "a name longer than " + std::to_string(kSettingsValueLimit) + " bytes"
+                                    : "a name that is not valid text");
+        badKey_ = true;  // its value is left out with it
+      }
     }
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
-    // Error 406 is a number beyond a double's range: the caller can blank it
-    // out and read again.
-    if (e.id == 406) {
-      overflowEnd_ = position;
-      overflowToken_ = token;
-      return Stop("holds a number too large to read (at byte " + std::to_string(position) + ")");
-    }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
     return Stop("is not valid JSON (at byte " + std::to_string(position) + ")");
   }
-
-  // Where the number that stopped the read ends, and its text.
-  std::size_t overflowEnd_ = 0;
-  std::string overflowToken_;
 
   SettingsRead Finish() && {
     SettingsRead read;
@@ -181,7 +365,7 @@ class Reader {
   }
 
  private:
-  bool InEntry() const { return depth_ == 2 && kind_ != kNoKind; }
+  bool InEntry() const { return depth_ == 2 && kind_ != kNoKind && !badKey_; }
 
   void Note(std::string what) {
     if (skipped_++ == 0) first_ = std::move(what);
@@ -203,8 +387,12 @@ class Reader {
     if (it != map.end()) {
       Note(std::string(kKindNames[kind_]) + " " + Shown(key_) + " appears twice; the last is kept");
       it->second = std::move(*pending_);
+    } else if (entryLimit_ > 0 && kept_ >= entryLimit_ && !(ownKey_ && ownKey_(key_))) {
+      Note(std::string(kKindNames[kind_]) + " " + Shown(key_) + ": past " + std::to_string(entryLimit_) +
+           " entries, only the game's own are kept");
     } else {
       map.emplace(key_, std::move(*pending_));
+      ++kept_;
     }
     pending_.reset();
   }
@@ -231,21 +419,22 @@ class Reader {
   void ReadInt(const Number& n) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    bool ok = false;
+    // Out of range or not whole: the nearest value an int holds, noted so
+    // that the file is kept aside. Hand-edited files may say 120.0: that is whole.
     std::int64_t v = 0;
     if (n.type == Number::Unsigned) {
-      ok = n.u <= static_cast<std::uint64_t>(kMax);
-      v = static_cast<std::int64_t>(ok ? n.u : 0);
+      v = n.u > static_cast<std::uint64_t>(kMax) ? std::int64_t{kMax} + 1 : static_cast<std::int64_t>(n.u);
     } else if (n.type == Number::Signed) {
-      ok = n.i >= kMin && n.i <= kMax;
       v = n.i;
     } else {
-      // Hand-edited files may say 120.0; anything else is not a whole number.
-      if (std::trunc(n.d) != n.d) return Skip(std::string(Shown(n.text)) + " is not a whole number");
-      ok = n.d >= kMin && n.d <= kMax;
-      v = ok ? static_cast<std::int64_t>(n.d) : 0;
+      const double r = std::round(n.d);
+      v = r < kMin ? std::int64_t{kMin} - 1 : r > kMax ? std::int64_t{kMax} + 1 : static_cast<std::int64_t>(r);
+      if (r != n.d && v >= kMin && v <= kMax) Skip(Shown(n.text) + " is not a whole number; kept as " + std::to_string(v));
     }
-    if (!ok) return Skip(Shown(n.text) + " is outside the 32-bit range");
+    if (v < kMin || v > kMax) {
+      v = std::clamp<std::int64_t>(v, kMin, kMax);
+      Skip(Shown(n.text) + " is outside the 32-bit range; kept as " + std::to_string(v));
+    }
     Stage(SettingsValue(std::in_place_index<kInt>, static_cast<std::int32_t>(v)));
   }
 
@@ -278,6 +467,12 @@ class Reader {
     return true;
   }
 
+  MendedText& mended_;
+  const SettingsKeyTest& ownKey_;
+  int entryLimit_;
+  int kept_ = 0;               // entries kept so far
+  std::size_t strings_ = 0;    // strings met so far (keys and values)
+  bool badKey_ = false;        // the entry's name is left out, so its value is too
   int depth_ = 0;
   bool deepNoted_ = false;
   std::string member_;            // the top-level member being read
@@ -293,39 +488,23 @@ class Reader {
 
 }  // namespace
 
-SettingsRead ReadSettingsText(std::string_view text) {
-  // A number too large for a double stops the parser. It is blanked out (then
-  // skipped) and the text read again, so the entries after it are kept too;
-  // after a few such numbers the read stops.
-  constexpr int kMaxBlanked = 8;
-  std::string patched;
-  std::string overflow;  // the first such number, for the log line
-  for (int blanked = 0;; ++blanked) {
-    Reader reader;
-    try {
-      Json::sax_parse(text.begin(), text.end(), &reader, Json::input_format_t::json, true, false);
-    } catch (const std::exception& e) {
-      reader.Stop(std::string("could not be read (") + e.what() + ")");
-    }
-    const std::size_t end = reader.overflowEnd_;
-    const std::string& token = reader.overflowToken_;
-    const bool found = !token.empty() && end >= token.size() && end <= text.size() &&
-                       text.substr(end - token.size(), token.size()) == token;
-    if (!found || blanked == kMaxBlanked) {
-      SettingsRead read = std::move(reader).Finish();
-      if (!overflow.empty()) {
-        read.problem = read.problem.empty() ? overflow : overflow + "; " + read.problem;
-        read.stopped = true;  // the file as written could not be read through
-      }
-      return read;
-    }
-    if (overflow.empty()) overflow = reader.StopReason();
-    std::string next(text.substr(0, end - token.size()));
-    next += kBlankedJson;
-    next += text.substr(end);
-    patched = std::move(next);
-    text = patched;
+SettingsRead ReadSettingsText(std::string_view text, const SettingsKeyTest& ownKey) {
+  const bool large = text.size() > kSettingsFileLimit;
+  MendedText mended(text, large ? kSettingsValueLimit : 0);
+  Reader reader(mended, ownKey, large ? kSettingsEntryLimit : 0);
+  const std::string_view parsed = mended.Text();
+  try {
+    Json::sax_parse(parsed.begin(), parsed.end(), &reader, Json::input_format_t::json, true, false);
+  } catch (const std::exception& e) {
+    reader.Stop(std::string("could not be read (") + e.what() + ")");
   }
+  SettingsRead read = std::move(reader).Finish();
+  if (large) {
+    // Even read whole, the file is moved aside and written back small.
+    const std::string size = "is larger than " + std::to_string(kSettingsFileLimit >> 20) + " MiB";
+    read.problem = read.problem.empty() ? size : size + "; " + read.problem;
+  }
+  return read;
 }
 
 std::string WriteSettingsText(const SettingsValues& values) {

@@ -42,11 +42,12 @@ std::string EnvOrEmpty(const char* name) {
   return value ? value : "";
 }
 
-// Reads a whole regular file of at most kSettingsFileLimit bytes. Returns
-// empty on success, else why it could not be read; `missing` tells a file
-// that is not there at all.
-std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing) {
+// Reads a regular file, at most its first kSettingsReadLimit bytes (`cut`
+// tells that there was more). Returns empty on success, else why it could
+// not be read; `missing` tells a file that is not there at all.
+std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing, bool& cut) {
   missing = false;
+  cut = false;
   // Non-blocking, so that a pipe put in the file's place cannot hang the game.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
@@ -59,8 +60,6 @@ std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing)
     problem = std::string("cannot be read: ") + ErrnoText();
   } else if (!S_ISREG(st.st_mode)) {
     problem = "is not a regular file";
-  } else if (static_cast<std::uintmax_t>(st.st_size) > kSettingsFileLimit) {
-    problem = "is larger than " + std::to_string(kSettingsFileLimit >> 20) + " MiB";
   }
   out.clear();
   char buf[65536];
@@ -69,8 +68,10 @@ std::string ReadWholeFile(const fs::path& path, std::string& out, bool& missing)
     if (n > 0) {
       out.append(buf, static_cast<std::size_t>(n));
       // The file may still be growing.
-      if (out.size() > kSettingsFileLimit) {
-        problem = "is larger than " + std::to_string(kSettingsFileLimit >> 20) + " MiB";
+      if (out.size() > kSettingsReadLimit) {
+        out.resize(kSettingsReadLimit);
+        cut = true;
+        break;
       }
     } else if (n == 0) {
       break;
@@ -171,18 +172,19 @@ SettingsLoad SettingsStore::Load() {
   dirty_ = false;
 
   std::string text;
-  bool missing = false;
-  std::string problem = ReadWholeFile(path_, text, missing);
+  bool missing = false, cut = false;
+  std::string problem = ReadWholeFile(path_, text, missing, cut);
   if (missing) return lastLoad_ = SettingsLoad::NoFile;
   bool stopped = true;
   if (problem.empty()) {
-    SettingsRead read = ReadSettingsText(text);
+    SettingsRead read = ReadSettingsText(text, ownKey_);
     if (read.problem.empty()) {
       values_ = std::move(read.values);
       return lastLoad_ = SettingsLoad::Fine;
     }
     problem = std::move(read.problem);
-    stopped = read.stopped;
+    if (cut) problem = "is larger than " + std::to_string(kSettingsReadLimit >> 20) + " MiB, read only that far; " + problem;
+    stopped = read.stopped || cut;
     values_ = std::move(read.values);
   }
   // The file keeps what could not be read; what could is written back at

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "platform/SettingsFile.h"
@@ -56,6 +57,8 @@ class SettingsStore {
   // "<file>.damaged.2", ...), with one log line, and the store keeps what it
   // could trust. Never throws, whatever the file holds. Memory-only: no-op.
   SettingsLoad Load();
+  // Tells the game's own keys, kept by Load() past the entry cap of a large file.
+  void SetOwnKeys(SettingsKeyTest ownKey) { ownKey_ = std::move(ownKey); }
   SettingsLoad LastLoad() const { return lastLoad_; }
 
   // A missing key, or one holding another kind, reads as the fallback.
@@ -107,6 +110,7 @@ class SettingsStore {
   std::string MoveAside();
 
   std::filesystem::path path_;
+  SettingsKeyTest ownKey_;
   Values values_;
   SettingsLoad lastLoad_ = SettingsLoad::NoFile;
   bool dirty_ = false;

@@ -241,8 +241,9 @@ TEST_F(RaceFlow, ClickSwitchAndSettingsPanelSilenceTheGame) {
     ASSERT_TRUE(h.Tap("PauseResume"));
     EXPECT_EQ(sm->oneShotCount - before, clicks * 2) << "ClickSound " << clicks;
   }
-  // With the switch off, a settings panel turns every sound down, for good.
-  EXPECT_FLOAT_EQ(h.engine().masterVolume(), 1);
+  // With the switch off the race starts silent (every screen follows the
+  // stored switch), a settings panel keeps it so, and so does a retry.
+  EXPECT_FLOAT_EQ(h.engine().masterVolume(), 0);
   h.engine().CreateObject("SettingsPanel")->AddComponent<Sound_Setting>();
   h.Frames(1);
   EXPECT_FLOAT_EQ(h.engine().masterVolume(), 0);

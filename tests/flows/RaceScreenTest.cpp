@@ -108,6 +108,38 @@ TEST_F(RaceScreen, TogglesShowTheLiveStateAfterARetry) {
   EXPECT_TRUE(h.IsShown("SoundOn") && h.IsShown("VibrationOn"));
 }
 
+// The race's speaker is the stored sound switch: whatever it is left at, the
+// next screens play at that volume and their settings panel shows it.
+TEST_F(RaceScreen, RaceSpeakerIsTheSwitchEveryScreenFollows) {
+  const struct {
+    const char* tap;  // the face shown, pressed in the race
+    int stored;
+    float volume;
+  } cases[] = {{"SoundOn", 0, 0}, {"SoundOff", 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tap);
+    h.engine().prefs().SetInt(keys::ClickSound, 1 - c.stored);
+    h.engine().SetMasterVolume(static_cast<float>(1 - c.stored));
+    Play();
+    UntilGo();
+    ASSERT_TRUE(h.Tap(c.tap));
+    EXPECT_EQ(h.StoredInt(keys::ClickSound), c.stored);
+    for (const char* scene : {"Main_Page", "Car_Selection", "MiniGames", "GamePlay"}) {
+      h.engine().SetMasterVolume(1 - c.volume);  // a screen that left the volume elsewhere
+      h.Load(scene);
+      h.Frames(2);
+      EXPECT_FLOAT_EQ(h.engine().masterVolume(), c.volume) << scene;
+    }
+    h.Load("Main_Page");
+    h.Frames(2);
+    if (h.IsShown("PrivacyAccept")) h.Tap("PrivacyAccept");
+    ASSERT_TRUE(h.Tap("SettingsButton"));
+    h.Frames(1);
+    EXPECT_EQ(h.IsShown("SoundOnIcon"), c.stored == 1);
+    EXPECT_FLOAT_EQ(h.engine().masterVolume(), c.volume);
+  }
+}
+
 TEST_F(RaceScreen, RatingPromptComesWithTheResultsButtonsInsideTheScreen) {
   LevelComplete_Controller::rateUsId = 1;  // this finish is the second of the app's run
   Play();
@@ -266,7 +298,9 @@ TEST_F(RaceScreen, EveryButtonIsBigEnoughForASmallHand) {
 TEST_F(RaceScreen, EffectsStayClearOfTheButtons) {
   h.Load("GamePlay");
   h.Frames(2);
-  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockMeter", "MainMenuUi"};
+  // Panels that are never up with the effects, and the grown-ups' gate, drawn over everything.
+  const std::set<std::string> elsewhere = {"DeveloperPanel", "PauseMenu", "NewMapUnlock", "UnlockMeter", "MainMenuUi",
+                                           "ParentalGate"};
   std::vector<std::pair<std::string, Box>> buttons;
   h.engine().ForEachObject([&](GameObject& o) {
     if ((o.GetComponent<Button>() || o.GetComponent<PointerEvents>()) && o.GetComponent<RectTransform>()) {

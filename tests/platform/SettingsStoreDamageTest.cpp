@@ -31,11 +31,11 @@ std::string Nested(const std::string& open, const std::string& close, int depth,
   return s;
 }
 
-// A file of `keys` int entries, as a runaway writer could leave it.
-std::string ManyKeys(int keys) {
+// A file of `keys` int entries, as a runaway writer could leave it, then `tail`.
+std::string ManyKeys(int keys, const std::string& tail = "") {
   std::string s = R"({"int": {"Coins": 7)";
   for (int i = 0; i < keys; ++i) s += ", \"Junk" + std::to_string(i) + "\": " + std::to_string(i);
-  return s + "}}";
+  return s + tail + "}}";
 }
 
 class SettingsDamageTest : public testing::Test {
@@ -58,20 +58,34 @@ struct DamageCase {
   SettingsLoad expected;
   std::vector<Kept> kept;          // ints that must survive, in memory and on disk
   std::vector<const char*> gone;   // keys that must not be read
+  std::vector<std::pair<const char*, std::string>> texts = {};  // texts that must survive
 };
+
+constexpr std::int32_t kIntMax = 2147483647;
 
 TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
   const std::string digits401 = "1" + std::string(400, '0');
   const std::vector<DamageCase> cases = {
+      // An int out of range becomes the nearest it can hold; a float out of range is left out.
       {"number too large for a double", R"({"int": {"SelectLevel": 9, "Coins": 1e400, "Music": 1}})",
-       SettingsLoad::Damaged, {{"SelectLevel", 9}, {"Music", 1}}, {"Coins"}},
+       SettingsLoad::SkippedSome, {{"SelectLevel", 9}, {"Coins", kIntMax}, {"Music", 1}}, {}},
       {"negative float overflow", R"({"int": {"Coins": 5}, "float": {"EngineVolume": -1e309}})",
-       SettingsLoad::Damaged, {{"Coins", 5}}, {"EngineVolume"}},
+       SettingsLoad::SkippedSome, {{"Coins", 5}}, {"EngineVolume"}},
       {"401-digit integer", R"({"int": {"Coins": )" + digits401 + R"(, "SelectLevel": 2}})",
-       SettingsLoad::Damaged, {{"SelectLevel", 2}}, {"Coins"}},
+       SettingsLoad::SkippedSome, {{"Coins", kIntMax}, {"SelectLevel", 2}}, {}},
       {"many huge numbers", R"({"int": {"A": 1e400, "B": 1e400, "C": 1e400, "D": 1e400, "E": 1e400,
-        "F": 1e400, "G": 1e400, "H": 1e400, "I": 1e400, "J": 1e400, "Music": 1}})",
-       SettingsLoad::Damaged, {}, {"A", "J", "Music"}},
+        "F": 1e400, "G": 1e400, "H": 1e400, "I": -1e400, "J": 1e400, "Music": 1}})",
+       SettingsLoad::SkippedSome, {{"A", kIntMax}, {"I", -kIntMax - 1}, {"J", kIntMax}, {"Music", 1}}, {}},
+      // Bad text costs the entry at fault alone: a bad name drops that entry,
+      // bad bytes or escapes in a text value become U+FFFD in that value.
+      {"lone surrogate in a text", R"({"int": {"Coins": 5}, "text": {"Name": "\ud800x", "UnlockedCars": "0,1,2,7"}})",
+       SettingsLoad::SkippedSome, {{"Coins", 5}}, {}, {{"Name", "\xEF\xBF\xBDx"}, {"UnlockedCars", "0,1,2,7"}}},
+      {"lone low surrogate and a bad escape", R"({"text": {"A": "a\udc00b\qc", "B": "ok"}})",
+       SettingsLoad::SkippedSome, {}, {}, {{"A", "a\xEF\xBF\xBD" "b\xEF\xBF\xBDqc"}, {"B", "ok"}}},
+      {"bytes that are not UTF-8 in a text", "{\"text\": {\"A\": \"x\xFF\xC0\x80\ty\", \"B\": \"\xE2\x82\xAC\"}}",
+       SettingsLoad::SkippedSome, {}, {}, {{"A", "x\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDy"}, {"B", "\xE2\x82\xAC"}}},
+      {"a name that is not UTF-8", "{\"int\": {\"Coins\": 5, \"Ba\xFF" "d\": 3, \"Music\": 1, \"SelectLevel\": 4}}",
+       SettingsLoad::SkippedSome, {{"Coins", 5}, {"Music", 1}, {"SelectLevel", 4}}, {"Ba\xFF" "d", "Ba\xEF\xBF\xBD" "d"}},
       {"a bare huge number", "1e999", SettingsLoad::Damaged, {}, {}},
       {"arrays nested 100000 deep",
        R"({"int": {"SelectLevel": 3, "Coins": )" + Nested("[", "]", 100000) + R"(, "Music": 1}})",
@@ -93,7 +107,12 @@ TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
        {{"SelectLevel", 4}}, {"Coins"}},
       {"junk after the end", R"({"int": {"Coins": 3}} trailing)", SettingsLoad::Damaged,
        {{"Coins", 3}}, {}},
-      {"larger than the size limit", ManyKeys(100000), SettingsLoad::Damaged, {}, {"Coins", "Junk1"}},
+      // Over the size limit: read entry by entry; past the entry cap only the game's own keys.
+      {"larger than the size limit", ManyKeys(100000, R"(, "Music": 1)"), SettingsLoad::SkippedSome,
+       {{"Coins", 7}, {"Junk1", 1}, {"Music", 1}}, {"Junk99999"}},
+      {"a text longer than the cap in a large file",
+       R"({"text": {"Junk": ")" + std::string(kSettingsFileLimit, 'x') + R"(", "UnlockedCars": "0,1,2,9"}, "int": {"Coins": 8}})",
+       SettingsLoad::SkippedSome, {{"Coins", 8}}, {"Junk"}, {{"UnlockedCars", "0,1,2,9"}}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const DamageCase& c = cases[i];
@@ -102,6 +121,7 @@ TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
     WriteFile(File(), c.text);
     {
       SettingsStore store(File());
+      store.SetOwnKeys([](std::string_view key) { return !key.starts_with("Junk"); });
       CaptureStderr();
       EXPECT_EQ(store.Load(), c.expected) << c.name;
       const std::string log = GetCapturedStderr();
@@ -109,14 +129,16 @@ TEST_F(SettingsDamageTest, DamagedFilesKeepWhatCanBeTrustedAndACopy) {
       EXPECT_LT(log.size(), 600u) << c.name;
       EXPECT_TRUE(ReadFile(dir_ / "settings.json.damaged") == c.text) << c.name;
       for (const Kept& k : c.kept) EXPECT_EQ(store.GetInt(k.key, -1), k.value) << c.name << " " << k.key;
+      for (const auto& [key, text] : c.texts) EXPECT_EQ(store.GetText(key, "?"), text) << c.name << " " << key;
       for (const char* key : c.gone) EXPECT_FALSE(store.HasKey(key)) << c.name << " " << key;
     }
     // What was kept is on disk at once, and the next start reads it cleanly.
     SettingsStore next(File());
     CaptureStderr();
-    EXPECT_EQ(next.Load(), c.kept.empty() ? SettingsLoad::NoFile : SettingsLoad::Fine) << c.name;
+    EXPECT_EQ(next.Load(), c.kept.empty() && c.texts.empty() ? SettingsLoad::NoFile : SettingsLoad::Fine) << c.name;
     EXPECT_EQ(LogLines(GetCapturedStderr()), 0) << c.name;
     for (const Kept& k : c.kept) EXPECT_EQ(next.GetInt(k.key, -1), k.value) << c.name << " " << k.key;
+    for (const auto& [key, text] : c.texts) EXPECT_EQ(next.GetText(key, "?"), text) << c.name << " " << key;
   }
 }
 

@@ -233,7 +233,8 @@ TEST_F(SettingsStoreTest, PartlyBadFileKeepsTheGoodEntries) {
   CaptureStderr();
   EXPECT_EQ(store.Load(), SettingsLoad::SkippedSome);
   const std::string log = GetCapturedStderr();
-  // One line for all 14 left out: 6 ints, 4 floats (one a key already used), 3 texts, 1 unknown.
+  // One line for all 14 mended or left out: 4 ints mended and 2 left out, 4
+  // floats (one a key already used), 3 texts, 1 unknown.
   EXPECT_EQ(LogLines(log), 1) << log;
   EXPECT_NE(log.find("14 entries"), std::string::npos) << log;
 
@@ -241,18 +242,23 @@ TEST_F(SettingsStoreTest, PartlyBadFileKeepsTheGoodEntries) {
   EXPECT_EQ(store.GetInt("Max"), 2147483647);
   EXPECT_EQ(store.GetInt("Min"), -2147483647 - 1);
   EXPECT_EQ(store.GetInt("Whole"), 7);
+  // Out of range or not whole: the nearest value an int holds.
+  EXPECT_EQ(store.GetInt("TooBig"), 2147483647);
+  EXPECT_EQ(store.GetInt("TooSmall"), -2147483647 - 1);
+  EXPECT_EQ(store.GetInt("Huge"), 2147483647);
+  EXPECT_EQ(store.GetInt("Half"), 2);
   EXPECT_EQ(store.GetFloat("Volume"), 0.74f);
   EXPECT_EQ(store.GetFloat("One"), 1.0f);
   EXPECT_EQ(store.GetText("Cars"), "0,1,2");
-  for (const char* bad : {"TooBig", "TooSmall", "Huge", "Half", "Quoted", "Flag", "Word",
-                          "Nothing", "Overflow", "Number", "List", "extra"}) {
+  for (const char* bad : {"Quoted", "Flag", "Word", "Nothing", "Overflow", "Number", "List", "extra"}) {
     EXPECT_FALSE(store.HasKey(bad)) << bad;
   }
   // The whole file is kept aside; the good entries are written back at once.
   EXPECT_EQ(ReadFile(dir_ / "settings.json.damaged"), text);
   EXPECT_FALSE(store.Dirty());
   EXPECT_EQ(IntOnDisk("Coins"), 120);
-  EXPECT_EQ(IntOnDisk("TooBig"), -1);
+  EXPECT_EQ(IntOnDisk("TooBig"), 2147483647);
+  EXPECT_EQ(IntOnDisk("Quoted"), -1);
 }
 
 TEST_F(SettingsStoreTest, TickSavesAtMostOncePerSecond) {

@@ -32,6 +32,20 @@ void Slash(Canvas& c) {
   c.Stroke(Color::Hex(0xFF3B3B), 9);
 }
 
+// A red cross: "off", plain even to a child who does not know the slash.
+void Cross(Canvas& c, float cx, float cy, float half, float width) {
+  const struct {
+    Color color;
+    float width;
+  } passes[] = {{kInk, width + 7}, {Color::Hex(0xFF3B3B), width}};
+  for (const auto& p : passes) {
+    c.MoveTo(cx - half, cy - half); c.LineTo(cx + half, cy + half);
+    c.Stroke(p.color, p.width);
+    c.MoveTo(cx + half, cy - half); c.LineTo(cx - half, cy + half);
+    c.Stroke(p.color, p.width);
+  }
+}
+
 void Speaker(Canvas& c) {
   c.Polygon({{28, 50}, {44, 50}, {64, 32}, {64, 92}, {44, 74}, {28, 74}});
   Symbol(c);
@@ -142,9 +156,9 @@ std::vector<IconDef> Icons() {
          c.RoundRect(56, 70, 16, 26, 4); Symbol(c, Color::Hex(0xFF9A1F));
        }},
       {"Icon_SoundOn", 0x2F8CFF, [](Canvas& c) { Speaker(c); Waves(c); }},
-      {"Icon_SoundOff", 0x8C93A8, [](Canvas& c) { Speaker(c); Slash(c); }},
+      {"Icon_SoundOff", 0x8C93A8, [](Canvas& c) { Speaker(c); Cross(c, 88, 62, 13, 11); }},
       {"Icon_MusicOn", 0xA05CE6, [](Canvas& c) { Notes(c); }},
-      {"Icon_MusicOff", 0x8C93A8, [](Canvas& c) { Notes(c); Slash(c); }},
+      {"Icon_MusicOff", 0x8C93A8, [](Canvas& c) { Notes(c); Cross(c, 92, 86, 13, 10); }},
       {"Icon_VibrationOn", 0x12B5A5, [](Canvas& c) { Phone(c); Buzz(c); }},
       {"Icon_VibrationOff", 0x8C93A8, [](Canvas& c) { Phone(c); Slash(c); }},
       {"Icon_Next", 0x3CC64B, [](Canvas& c) { Arrow(c, true); }},

@@ -1,5 +1,6 @@
 // Pictures of the menus: the studio logo's parts, the loading screen's car,
 // road and title letters, the mode cards and the grown-ups' hand spots.
+#include <initializer_list>
 #include <string>
 
 #include "content/art/ArtModules.h"
@@ -171,16 +172,32 @@ Picture GateSpot(bool lit) {
   return c.Finish();
 }
 
-Picture GateRing() {
-  Canvas c(240, 240);
-  c.Circle(120, 120, 110);
-  c.Stroke(Color::Hex(0x34C759), 18);
+// A hoop on a square picture of `size`: each stroke drawn over the one before.
+struct HoopStroke {
+  Color color;
+  float width;
+};
+Picture Hoop(int size, float radius, std::initializer_list<HoopStroke> strokes) {
+  Canvas c(size, size);
+  const float mid = static_cast<float>(size) / 2;
+  for (const HoopStroke& s : strokes) {
+    c.Circle(mid, mid, radius);
+    c.Stroke(s.color, s.width);
+  }
   return c.Finish();
 }
+
+Picture GateRing() { return Hoop(240, 110, {{Color::Hex(0x34C759), 18}}); }
+// The keyboard focus: a bright hoop with a dark edge, plain on any picture.
+Picture FocusRing() { return Hoop(256, 112, {{Color::Hex(0x1B2440), 30}, {Color::Hex(0xFFD23F), 18}}); }
+// A plain white hoop, tinted where it is used (a settings switch's halo).
+Picture SwitchRing() { return Hoop(240, 108, {{Color::White(), 20}}); }
 
 }  // namespace
 
 void AddMenuArt(ArtList& list) {
+  list.push_back({"Focus_Ring", FocusRing});
+  list.push_back({"Switch_Ring", SwitchRing});
   list.push_back({"Logo_Arrow_Pink", [] { return LogoArrow(kPink, true); }});
   list.push_back({"Logo_Arrow_Blue", [] { return LogoArrow(kBlue, false); }});
   list.push_back({"Logo_Angular_Pink", [] { return LogoAngular(kPink, false); }});

@@ -11,6 +11,7 @@
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/AdsManager.h"
+#include "game/app/ParentalGate.h"
 #include "game/app/SettingsLoader.h"
 #include "game/app/StartSound_Controller.h"
 #include "game/driving/BubbleLoad.h"
@@ -121,12 +122,22 @@ void BuildGamePlay(Engine& e) {
   OnTapped(results.next, [al] { if (al) al->NextLevel(); });
   OnTapped(panels.newMapClose, [al] { if (al) al->MapUnlcokCross(); });
   Ref<LevelComplete_Controller> lcr = lc;
+  // The rating heart is for grown-ups: it asks at the gate, and once the link
+  // is open the prompt goes away.
+  ParentalGate* gate = BuildParentalGate(e, ui::Canvas(e, "GateCanvas", 50));
+  back->gate = gate;
   if (GameObject* rate = e.CreateObject("RateButtons", results.ratePanel)) {
     rate->AddComponent<RectTransform>()->Stretch();
-    OnTapped(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 105, 190, 190))->gameObject(),
-            [lcr] { if (lcr) lcr->RateUsLoad(); });
-    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 100, 160, 160))->gameObject();
+    Ref<ParentalGate> g = gate;
     Ref<GameObject> prompt = results.rateUs;
+    OnTapped(ui::PictureButton(e, rate, "RateButton", "Icon_Heart", ui::At(0.5f, 0, 150, 105, 190, 190))->gameObject(),
+             [g, lcr, prompt] {
+               if (g) g->Ask([lcr, prompt] {
+                 if (lcr) lcr->RateUsLoad();
+                 if (prompt) prompt->SetActive(false);
+               });
+             });
+    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 100, 160, 160))->gameObject();
     OnTapped(later, [prompt] { if (prompt) prompt->SetActive(false); });
   }
 

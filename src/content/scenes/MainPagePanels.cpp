@@ -49,15 +49,36 @@ SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page,
   auto* s = p.root->AddComponent<Sound_Setting>();
   p.switches = s;
   Ref<Sound_Setting> sr = s;
-  // Sound: the icon shows the state; the button beside it switches it.
-  s->soundOnIcon = ui::Picture(e, p.root, "SoundOnIcon", "Icon_SoundOn", ui::At(0.5f, 0.5f, -380, 170, 200, 200))->gameObject();
-  s->soundOffIcon = ui::Picture(e, p.root, "SoundOffIcon", "Icon_SoundOff", ui::At(0.5f, 0.5f, -380, 170, 200, 200))->gameObject();
-  s->soundoffbtn = Round(e, p.root, "SoundOffButton", "Icon_SoundOff", -150, 170, 170, [sr] { if (sr) sr->OnCheckSoundStop(); });
-  s->soundonbtn = Round(e, p.root, "SoundOnButton", "Icon_SoundOn", -150, 170, 170, [sr] { if (sr) sr->OnCheckSoundPlay(); });
-  s->musicOnIcon = ui::Picture(e, p.root, "MusicOnIcon", "Icon_MusicOn", ui::At(0.5f, 0.5f, 150, 170, 200, 200))->gameObject();
-  s->musicOffIcon = ui::Picture(e, p.root, "MusicOffIcon", "Icon_MusicOff", ui::At(0.5f, 0.5f, 150, 170, 200, 200))->gameObject();
-  s->musicoffbtn = Round(e, p.root, "MusicOffButton", "Icon_MusicOff", 380, 170, 170, [sr] { if (sr) sr->OnCheckMusicStop(); });
-  s->musiconbtn = Round(e, p.root, "MusicOnButton", "Icon_MusicOn", 380, 170, 170, [sr] { if (sr) sr->OnCheckMusicPlay(); });
+  // Sound and music: one big switch each that shows the state it is in (a
+  // bright speaker or notes for on, grey and crossed out for off) and flips
+  // it when pressed. The state icons are the halo round it: green for on, pale grey for off.
+  const struct {
+    const char* name;
+    float x;
+    Ref<GameObject>*onIcon, *offIcon, *onButton, *offButton;
+    void (Sound_Setting::*switchOn)();
+    void (Sound_Setting::*switchOff)();
+  } switches[] = {
+      {"Sound", -250, &s->soundOnIcon, &s->soundOffIcon, &s->soundonbtn, &s->soundoffbtn, &Sound_Setting::OnCheckSoundPlay,
+       &Sound_Setting::OnCheckSoundStop},
+      {"Music", 250, &s->musicOnIcon, &s->musicOffIcon, &s->musiconbtn, &s->musicoffbtn, &Sound_Setting::OnCheckMusicPlay,
+       &Sound_Setting::OnCheckMusicStop},
+  };
+  for (const auto& w : switches) {
+    const std::string n = w.name;
+    Image* halo = ui::Picture(e, p.root, n + "OnIcon", "Switch_Ring", ui::At(0.5f, 0.5f, w.x, 170, 290, 290),
+                              Color::Hex(0x34C759));
+    Image* dim = ui::Picture(e, p.root, n + "OffIcon", "Switch_Ring", ui::At(0.5f, 0.5f, w.x, 170, 290, 290),
+                             Color::Hex(0xB8BECC, 0.6f));
+    halo->raycastTarget = dim->raycastTarget = false;
+    *w.onIcon = halo->gameObject();
+    *w.offIcon = dim->gameObject();
+    // The button that switches off is shown while the state is on, so it wears the "on" picture.
+    auto off = w.switchOff;
+    auto on = w.switchOn;
+    *w.offButton = Round(e, p.root, n + "OffButton", "Icon_" + n + "On", w.x, 170, 230, [sr, off] { if (sr) (sr.get()->*off)(); });
+    *w.onButton = Round(e, p.root, n + "OnButton", "Icon_" + n + "Off", w.x, 170, 230, [sr, on] { if (sr) (sr.get()->*on)(); });
+  }
 
   // Links for grown-ups, each behind the gate.
   Ref<Main_Page> mp = page;

@@ -172,6 +172,7 @@ void BuildMainPage(Engine& e) {
     return o ? o->GetComponent<Button>() : nullptr;
   };
   backKey->buttons.push_back(closeOf(gate->gameObject(), "GateClose"));
+  backKey->buttons.push_back(closeOf(exitRoot, "ExitNo"));  // the key closes the quit question as its cross does
   backKey->buttons.insert(backKey->buttons.end(), rewards.closes.begin(), rewards.closes.end());
   backKey->buttons.push_back(closeOf(rateRoot, "RateLater"));
   backKey->buttons.push_back(closeOf(settingsRoot, "SettingsClose"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "game/app/ParentalGate.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"
@@ -99,6 +100,10 @@ void IdleHint::Show(bool on) {
 
 void RaceBackKey::Update() {
   if (!engine().input().BackKeyDown()) return;
+  if (gate && gate->isOpen()) {
+    gate->Cancel();
+    return;
+  }
   auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
   bool finished = false;
   for (const auto& o : afterFinish) finished = finished || shown(o);

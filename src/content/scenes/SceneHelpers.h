@@ -83,9 +83,11 @@ class IdleHint : public Component {
 // after the finish it goes home; during the race it opens the pause menu,
 // and in the menu it resumes.
 class Pause;
+class ParentalGate;
 class RaceBackKey : public Component {
  public:
   Ref<bb::Pause> pause;
+  Ref<ParentalGate> gate;  // while it is open, the key closes it and nothing else
   Ref<GameObject> pauseMenu, raceUi, preRace;
   std::vector<Ref<GameObject>> afterFinish;  // results and the panels after them
   void Update() override;

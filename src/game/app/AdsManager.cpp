@@ -56,8 +56,7 @@ std::string AdsManager::RateUsLink() const { return kRateLink; }
 std::string AdsManager::MoreGames() const { return kMoreGamesLink; }
 
 void AdsManager::VisitPrivacyPolicy() {
-  service.Link(kPrivacyLink);
-  engine().OpenURL(kPrivacyLink);
+  if (engine().OpenURL(kPrivacyLink)) service.Link(kPrivacyLink);
 }
 
 AdsManager& AdsManager::Ensure(Engine& engine) {

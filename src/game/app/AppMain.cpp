@@ -11,6 +11,7 @@
 #include "game/app/CommandLine.h"
 #include "game/app/MenuFocus.h"
 #include "game/app/StartupDefaults.h"
+#include "game/save/Keys.h"
 #include "platform/AppLoop.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioSource.h"
@@ -34,6 +35,7 @@ int AppMain(const std::vector<std::string>& args) {
   std::filesystem::path dir = cl->dataDir.empty() ? SettingsStore::DefaultDirectory() : std::filesystem::path(cl->dataDir);
   EngineOptions options;
   options.settingsFile = dir / "settings.json";
+  options.ownKeys = keys::IsOwnKey;
   options.seed = cl->seeded ? cl->seed : static_cast<std::uint32_t>(std::random_device{}());
   Engine engine(options);
 

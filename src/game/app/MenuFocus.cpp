@@ -1,5 +1,6 @@
 #include "game/app/MenuFocus.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,29 +16,62 @@ void AddMenuFocus(Engine& engine) {
   o->AddComponent<MenuFocus>();
 }
 
+bool MenuFocus::IsReachable(Button& b) const {
+  if (!b.interactable || !b.isActiveAndEnabled()) return false;
+  Engine& e = engine();
+  GameObject& o = *b.gameObject();
+  Vec2 p;
+  if (!LayoutPointOf(e, o, p)) return false;
+  GameObject* hit = UiHitTest(e, p);
+  return hit && (hit == &o || hit->IsChildOf(&o));
+}
+
 std::vector<Button*> MenuFocus::Reachable() const {
   std::vector<Button*> out;
-  Engine& e = engine();
-  e.ForEachObject(
+  engine().ForEachObject(
       [&](GameObject& o) {
-        auto* b = o.GetComponent<Button>();
-        if (!b || !b->interactable || !b->isActiveAndEnabled()) return;
-        Vec2 p;
-        if (!LayoutPointOf(e, o, p)) return;
-        GameObject* hit = UiHitTest(e, p);
-        if (hit && (hit == &o || hit->IsChildOf(&o))) out.push_back(b);
+        if (auto* b = o.GetComponent<Button>(); b && IsReachable(*b)) out.push_back(b);
       },
       false);
   return out;
 }
 
+Button* MenuFocus::NearestTheMiddle(const std::vector<Button*>& buttons) const {
+  for (const std::string& name : preferred)
+    for (Button* b : buttons)
+      if (b->gameObject()->name == name) return b;
+  Button* best = nullptr;
+  float bestD = std::numeric_limits<float>::max();
+  for (Button* b : buttons) {
+    Vec2 p;
+    LayoutPointOf(engine(), *b->gameObject(), p);
+    const float d = (p - Vec2{960, 540}).Length();
+    if (d < bestD) bestD = d, best = b;
+  }
+  return best;
+}
+
 void MenuFocus::Focus(Button* b) {
+  if (focused_.get() == b) return;
   if (focused_) focused_->gameObject()->localScale = focusedScale_;
+  if (ring_) engine().Destroy(ring_.get());
+  ring_ = nullptr;
   focused_ = b;
   if (!b) return;
   GameObject& o = *b->gameObject();
   focusedScale_ = o.localScale;
   o.localScale = {focusedScale_.x * grow, focusedScale_.y * grow, focusedScale_.z};
+  // The ring: a bright hoop round the button, drawn over it, never in a tap's way.
+  GameObject* ring = engine().CreateObject("FocusRing", &o);
+  auto* rect = ring->AddComponent<RectTransform>();
+  rect->Stretch();
+  const Vec2 size = ComputeUiFrame(o).size;
+  const float side = std::max(size.x, size.y) * 0.3f + 24;
+  rect->sizeDelta = {side, side};
+  auto* picture = ring->AddComponent<Image>();
+  picture->sprite = ringPicture;
+  picture->raycastTarget = false;
+  ring_ = ring;
 }
 
 // To the nearest reachable button that lies that way (up is -y in layout pixels).
@@ -48,18 +82,8 @@ void MenuFocus::Move(Vec2 direction) {
   bool currentReachable = false;
   for (Button* b : buttons) currentReachable |= b == current;
   Vec2 from;
-  if (!currentReachable || !LayoutPointOf(engine(), *current->gameObject(), from)) {
-    // Start from the button nearest the middle of the screen.
-    Button* best = nullptr;
-    float bestD = std::numeric_limits<float>::max();
-    for (Button* b : buttons) {
-      Vec2 p;
-      LayoutPointOf(engine(), *b->gameObject(), p);
-      const float d = (p - Vec2{960, 540}).Length();
-      if (d < bestD) bestD = d, best = b;
-    }
-    return Focus(best);
-  }
+  if (!currentReachable || !LayoutPointOf(engine(), *current->gameObject(), from))
+    return Focus(NearestTheMiddle(buttons));  // start from the middle of the screen
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (Button* b : buttons) {
@@ -95,6 +119,12 @@ void MenuFocus::Update() {
   } moves[] = {{InputKey::Left, {-1, 0}}, {InputKey::Right, {1, 0}}, {InputKey::Up, {0, -1}}, {InputKey::Down, {0, 1}}};
   for (const auto& m : moves)
     if (in.GetKeyDown(m.key)) return Move(m.dir);
+  // A focus from the start, and again when the focused button is pressed,
+  // covered or gone: looked for every few frames, not on every one.
+  if (++sinceLook_ >= lookEvery) {
+    sinceLook_ = 0;
+    if (!focused_ || !IsReachable(*focused_)) Focus(NearestTheMiddle(Reachable()));
+  }
   if ((in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA)) && focused_) {
     Ref<Button> pressed = focused_;
     Focus(nullptr);  // the press may change the screen

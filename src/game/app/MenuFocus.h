@@ -1,9 +1,10 @@
 // Menus without a touch: the arrow keys (or a controller's d-pad and stick)
 // move a focus between the buttons on screen, Enter or the controller's A
 // presses the focused one, and Start presses the pause button (or resume).
-// The focused button is shown a little bigger. It stays out of the way
-// while the pedals are on screen (the arrows drive then) and until an arrow
-// is first pressed.
+// One button has the focus from the start of every screen (the one nearest
+// the middle, again whenever the focused one goes or is covered); it is
+// drawn with a bright ring and a little bigger. While the pedals are on
+// screen there is no focus (the arrows drive then).
 #pragma once
 
 #include <string>
@@ -25,17 +26,27 @@ class MenuFocus : public Component {
   // Resume first: the pause button stays on screen behind the pause menu.
   std::vector<std::string> pauseButtons = {"PauseResume", "PauseButton"};
   float grow = 1.15f;
+  std::string ringPicture = "Focus_Ring";
+  // Focused first when a tap could reach them: the safe answer of a question
+  // (staying in the game), so that Enter alone never quits.
+  std::vector<std::string> preferred = {"ExitNo"};
+  int lookEvery = 6;  // frames between looks for a button to focus, when none is
 
   Button* focused() const { return focused_.get(); }
+  GameObject* ring() const { return ring_.get(); }
   void Update() override;
 
  private:
   // Buttons a tap could reach now: shown, interactable and not covered.
   std::vector<Button*> Reachable() const;
+  bool IsReachable(Button& b) const;
+  Button* NearestTheMiddle(const std::vector<Button*>& buttons) const;
   void Focus(Button* b);
   void Move(Vec2 direction);
   Ref<Button> focused_;
+  Ref<GameObject> ring_;
   Vec3 focusedScale_{1, 1, 1};
+  int sinceLook_ = 0;
   ObjectLookup lookup_;  // the pedal and pause buttons it looks for every frame
 };
 

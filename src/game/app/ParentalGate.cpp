@@ -42,7 +42,8 @@ void ParentalGate::Update() {
   auto pass = std::move(onPass_);
   onPass_ = nullptr;
   gameObject()->SetActive(false);
-  if (pass) pass();
+  // The pass lasts for this call alone: a link asked for later opens nothing.
+  engine().WithGatePassed(GatePass{}, pass);
 }
 
 }  // namespace bb

@@ -7,10 +7,13 @@
 
 namespace bb {
 
+void ApplyStoredSoundSwitch(Engine& engine) {
+  engine.SetMasterVolume(static_cast<float>(engine.prefs().GetInt(keys::ClickSound, 0)));
+}
+
 void Sound_Setting::Start() {
-  int click = Prefs().GetInt(keys::ClickSound, 0);
-  engine().SetMasterVolume(static_cast<float>(click));
-  ShowSound(click == 1);
+  ApplyStoredSoundSwitch(engine());
+  ShowSound(Prefs().GetInt(keys::ClickSound, 0) == 1);
   ShowMusic(Prefs().GetInt(keys::Music, 0) == 1);
 }
 

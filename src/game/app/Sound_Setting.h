@@ -5,6 +5,12 @@
 
 namespace bb {
 
+class Engine;
+
+// Sets the master volume from the stored sound switch "ClickSound" (1 full,
+// 0 silent), as every screen does when it starts.
+void ApplyStoredSoundSwitch(Engine& engine);
+
 class Sound_Setting : public Component {
  public:
   Ref<GameObject> soundonbtn, soundoffbtn, soundOnIcon, soundOffIcon;

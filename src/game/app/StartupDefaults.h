@@ -1,5 +1,6 @@
 // What every launch stores before the first screen: the first map is
-// selected, and sound effects and music are switched on.
+// selected, sound effects and music are switched on, and the wallet is
+// brought within what it can hold.
 #pragma once
 
 namespace bb {

@@ -26,15 +26,19 @@ void Toll_Controller::ShowLiveFaces() {
   SetShown(vibartoff, !vibration);
 }
 
+// The race's speaker is the same switch as the settings panel's: stored, so
+// that every later screen keeps the volume the child chose here.
 void Toll_Controller::OnCheckSoundOnFunction() {
   SetShown(Soundon, false);
   SetShown(Soundoff, true);
+  Prefs().SetInt(keys::ClickSound, 0);
   engine().SetMasterVolume(0);
 }
 
 void Toll_Controller::OnCheckSoundOffFunction() {
   SetShown(Soundon, true);
   SetShown(Soundoff, false);
+  Prefs().SetInt(keys::ClickSound, 1);
   engine().SetMasterVolume(1);
 }
 

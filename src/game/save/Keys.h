@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bb::keys {
 
@@ -85,23 +86,120 @@ inline constexpr const char* StartToturial = "StartToturial";
 
 // Composite keys: a fixed prefix followed directly by a decimal number
 // (no separator, no leading zeros) or by a car picture name.
+namespace prefix {
+inline constexpr const char* SelectedLevelMap = "SelectedLevelMap";
+inline constexpr const char* Map = "Map";  // + map + UnlockedLevels
+inline constexpr const char* UnlockedLevels = "UnlockedLevels";
+inline constexpr const char* CongratsMap = "CongratsMap";
+inline constexpr const char* DistanceCount = "DistanceCount";
+inline constexpr const char* BestDistance = "BestDistance";
+inline constexpr const char* TimeStart = "TimeStart";
+inline constexpr const char* String = "String";
+inline constexpr const char* AchievedCars = "AchievedCars";
+inline constexpr const char* Engine = "Engine";
+inline constexpr const char* Speed = "Speed";
+inline constexpr const char* Suspension = "Suspension";
+inline constexpr const char* UnlockCarpercent = "UnlockCarpercent";
+inline constexpr const char* SelectedCarStatic = "SelectedCarStatic";
+}  // namespace prefix
+
 inline std::string WithNumber(const char* prefix, int n) {
   std::string key(prefix);
   key += std::to_string(n);
   return key;
 }
-inline std::string SelectedLevelMap(int map) { return WithNumber("SelectedLevelMap", map); }
-inline std::string MapUnlockedLevels(int map) { return WithNumber("Map", map) + "UnlockedLevels"; }
-inline std::string CongratsMap(int map) { return WithNumber("CongratsMap", map); }
-inline std::string DistanceCount(int map) { return WithNumber("DistanceCount", map); }
-inline std::string BestDistance(int sceneIndexMinusOne) { return WithNumber("BestDistance", sceneIndexMinusOne); }
-inline std::string TimeStartOf(int timer) { return WithNumber("TimeStart", timer); }
-inline std::string StringOf(int timer) { return WithNumber("String", timer); }
-inline std::string AchievedCarsOf(int timer) { return WithNumber("AchievedCars", timer); }
-inline std::string Engine(int upgradeId) { return WithNumber("Engine", upgradeId); }
-inline std::string Speed(int upgradeId) { return WithNumber("Speed", upgradeId); }
-inline std::string Suspension(int upgradeId) { return WithNumber("Suspension", upgradeId); }
-inline std::string UnlockCarpercent(const std::string& picture) { return std::string("UnlockCarpercent") + picture; }
-inline std::string SelectedCarStaticOf(const std::string& picture) { return std::string("SelectedCarStatic") + picture; }
+inline std::string SelectedLevelMap(int map) { return WithNumber(prefix::SelectedLevelMap, map); }
+inline std::string MapUnlockedLevels(int map) { return WithNumber(prefix::Map, map) + prefix::UnlockedLevels; }
+inline std::string CongratsMap(int map) { return WithNumber(prefix::CongratsMap, map); }
+inline std::string DistanceCount(int map) { return WithNumber(prefix::DistanceCount, map); }
+inline std::string BestDistance(int sceneIndexMinusOne) { return WithNumber(prefix::BestDistance, sceneIndexMinusOne); }
+inline std::string TimeStartOf(int timer) { return WithNumber(prefix::TimeStart, timer); }
+inline std::string StringOf(int timer) { return WithNumber(prefix::String, timer); }
+inline std::string AchievedCarsOf(int timer) { return WithNumber(prefix::AchievedCars, timer); }
+inline std::string Engine(int upgradeId) { return WithNumber(prefix::Engine, upgradeId); }
+inline std::string Speed(int upgradeId) { return WithNumber(prefix::Speed, upgradeId); }
+inline std::string Suspension(int upgradeId) { return WithNumber(prefix::Suspension, upgradeId); }
+inline std::string UnlockCarpercent(const std::string& picture) { return std::string(prefix::UnlockCarpercent) + picture; }
+inline std::string SelectedCarStaticOf(const std::string& picture) {
+  return std::string(prefix::SelectedCarStatic) + picture;
+}
+
+// True for every key above, composite ones included: what a damaged, too
+// large file keeps first.
+inline bool IsOwnKey(std::string_view key) {
+  static constexpr const char* kNames[] = {
+      Coins,
+      Coinstemp,
+      DoubleCoin,
+      SelectedMap,
+      SelectedMapLast,
+      MapChange,
+      SelectedTry,
+      NewMap,
+      AllMap,
+      AllLevel,
+      SelectLevel,
+      SelectedLevel,
+      RandomLevel,
+      LevelsHold,
+      Division1,
+      MapCount,
+      MapUnlocked,
+      SelectedMapUnlock,
+      SelectedMapLast1,
+      SelectedMapLast2,
+      Animalcar,
+      candycar,
+      iccreamcar,
+      BigDistance,
+      LevelComplete,
+      CarSelection,
+      isLoadGamePlay,
+      GamePlayNext,
+      UnlockedCars,
+      SelectedCar,
+      SelectedCarStatic,
+      PercentageCoun,
+      CurrentCount,
+      FillImage,
+      ScrollRectMove,
+      NormalCarUnlock,
+      ClassicCarUnlock,
+      TimeStart,
+      RemainingTime,
+      AchievedCars,
+      RandomSelected,
+      ClickSound,
+      Music,
+      Vibration,
+      EngineVolume,
+      PrivacyPolicy,
+      pp,
+      privacy,
+      AppRate,
+      ratePopupCount,
+      watcAdd,
+      Adcounter,
+      rateus,
+      AdvertCardsOff,
+      PlayerName,
+      player,
+      Score,
+      setplayBaloon,
+      setplayPuzzlevehicle,
+      palyall,
+      StartToturial,
+  };
+  static constexpr const char* kPrefixes[] = {
+      prefix::SelectedLevelMap, prefix::CongratsMap, prefix::DistanceCount, prefix::BestDistance,
+      prefix::TimeStart,        prefix::String,      prefix::AchievedCars,  prefix::Engine,
+      prefix::Speed,            prefix::Suspension,  prefix::UnlockCarpercent, prefix::SelectedCarStatic,
+  };
+  for (const char* name : kNames)
+    if (key == name) return true;
+  for (const char* p : kPrefixes)
+    if (key.starts_with(p)) return true;
+  return key.starts_with(prefix::Map) && key.ends_with(prefix::UnlockedLevels);
+}
 
 }  // namespace bb::keys

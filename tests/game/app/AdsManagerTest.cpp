@@ -3,6 +3,7 @@
 
 #include "game/app/AdsManager.h"
 #include "platform/Harness.h"
+#include "support/GateSupport.h"
 
 namespace bb {
 namespace {
@@ -40,8 +41,7 @@ TEST(AdsManager, OfflineGrantsNothingAndRecordsEveryCall) {
   ads.ShowBanner();
   ads.ShowBanner();
   ads.HideBanner();
-  ads.VisitPrivacyPolicy();
-  h.Seconds(3);
+  PassGate(h, [&ads] { ads.VisitPrivacyPolicy(); });
   EXPECT_EQ(rewards, 0);
   EXPECT_FALSE(ads.IsOnline());
   EXPECT_FALSE(ads.service.bannerShown());

@@ -19,6 +19,7 @@
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
+#include "support/GateSupport.h"
 
 namespace bb {
 namespace {
@@ -32,13 +33,17 @@ struct MainPage : ::testing::Test {
   bool Shown(const char* name) { return h.IsShown(name); }
 };
 
-TEST_F(MainPage, BackKeyTwiceShowsTheExitQuestionOnceAndNoStays) {
+// The back key asks; pressed again it closes the question as its cross does.
+TEST_F(MainPage, BackKeyAsksAndThenClosesTheExitQuestionAsItsCrossDoes) {
   Open();
+  h.Tap("PrivacyAccept");
   EXPECT_FALSE(Shown("ExitPanel"));
   h.Back();
   EXPECT_TRUE(Shown("ExitPanel"));
   h.Back();
-  EXPECT_TRUE(Shown("ExitPanel")) << "the back key only shows it";
+  EXPECT_FALSE(Shown("ExitPanel")) << "the key closes it";
+  h.Back();
+  EXPECT_TRUE(Shown("ExitPanel")) << "and asks again";
   ASSERT_TRUE(h.Tap("ExitNo"));
   EXPECT_FALSE(Shown("ExitPanel"));
   EXPECT_FALSE(h.engine().quitRequested());
@@ -120,6 +125,33 @@ TEST_F(MainPage, SettingsSwitchTheStoredSoundAndMusic) {
   EXPECT_FALSE(Shown("SettingsPanel"));
 }
 
+// Each switch is one button in one place that shows the state it is in: the
+// bright picture with a green halo for on, the crossed-out grey one for off.
+TEST_F(MainPage, SettingsSwitchesShowOnAndOffPlainly) {
+  Open();
+  h.Tap("PrivacyAccept");
+  ASSERT_TRUE(h.Tap("SettingsButton"));
+  h.Frames(1);
+  auto shownSprite = [&](const std::string& a, const std::string& b) {
+    const std::string name = Shown(a.c_str()) ? a : b;
+    GameObject* o = h.Find(name);
+    return o && o->GetComponent<Image>() ? o->GetComponent<Image>()->sprite : "";
+  };
+  for (const char* which : {"Sound", "Music"}) {
+    const std::string w = which;
+    for (bool on : {true, false}) {
+      SCOPED_TRACE(w + (on ? " on" : " off"));
+      EXPECT_NE(Shown((w + "OffButton").c_str()), Shown((w + "OnButton").c_str())) << "one button at a time";
+      EXPECT_EQ(shownSprite(w + "OffButton", w + "OnButton"), "Icon_" + w + (on ? "On" : "Off"));
+      EXPECT_EQ(Shown((w + "OnIcon").c_str()), on);
+      EXPECT_EQ(Shown((w + "OffIcon").c_str()), !on);
+      const Vec2 place = h.Find(w + "OffButton")->GetComponent<RectTransform>()->anchoredPosition;
+      EXPECT_EQ(h.Find(w + "OnButton")->GetComponent<RectTransform>()->anchoredPosition, place) << "the same place";
+      ASSERT_TRUE(h.Tap(w + (on ? "OffButton" : "OnButton")));
+    }
+  }
+}
+
 TEST_F(MainPage, RatingReminderOnEveryThirdStartUntilRated) {
   h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);  // the notice would come first
   for (int start = 1; start <= 6; ++start) {
@@ -139,7 +171,8 @@ TEST(PopupHandler, RateUsOpensTheLinkAndRemembers) {
   h.engine().RegisterScene("S", [](Engine& e) { e.CreateObject("Popup")->AddComponent<PopupHandler_CB>(); });
   h.Load("S");
   h.Frames(1);
-  h.engine().FindFirst<PopupHandler_CB>()->RateUs();
+  PopupHandler_CB* popup = h.engine().FindFirst<PopupHandler_CB>();
+  PassGate(h, [popup] { popup->RateUs(); });
   EXPECT_EQ(h.StoredInt(keys::AppRate), 1);
   ASSERT_EQ(h.engine().openedUrls().size(), 1u);
   EXPECT_EQ(h.engine().openedUrls()[0], AdsManager::Instance->RateUsLink());
@@ -228,7 +261,8 @@ TEST(MainExit, OwnFlagOnlyByAcceptingAndTheBackKeyAsks) {
   });
   h.Load("S");
   h.Frames(1);
-  page->VisitWeb();
+  Main_Exit* exit = page.get();
+  PassGate(h, [exit] { exit->VisitWeb(); });
   EXPECT_EQ(h.StoredInt(keys::pp), 0) << "opening the document is not accepting here";
   EXPECT_EQ(AdsManager::Instance->service.Count(AdRequest::OpenLink), 1);
   page->OnAccept();

@@ -6,6 +6,7 @@
 #include "game/app/MenuFocus.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "platform/Harness.h"
+#include "platform/Ui.h"
 
 namespace bb {
 namespace {
@@ -26,28 +27,49 @@ struct Focus : ::testing::Test {
   std::string Focused() { return focus->focused() ? focus->focused()->gameObject()->name : ""; }
 };
 
+// One button has the focus from the start of each screen, with no key
+// pressed: the one nearest the middle that a tap could reach, drawn with a ring.
 TEST_F(Focus, OnlyButtonsATapCouldReachAndAPressesTheFocusedOne) {
+  auto settle = [&] { h.Frames(focus->lookEvery + 1); };
+  auto ringOn = [&](const std::string& name) {
+    GameObject* ring = focus->ring();
+    return ring && ring->activeInHierarchy() && ring->parent() && ring->parent()->name == name &&
+           ring->GetComponent<Image>() && ring->GetComponent<Image>()->sprite == "Focus_Ring";
+  };
   h.Load("Main_Page");
-  h.Frames(2);
-  EXPECT_EQ(Focused(), "") << "no focus until an arrow is pressed";
-  Press(InputKey::Right);
+  settle();
   EXPECT_TRUE(Focused() == "PrivacyAccept" || Focused() == "PrivacyRead") << "the notice covers the page: " << Focused();
+  EXPECT_TRUE(ringOn(Focused())) << "the focus is drawn";
   for (int i = 0; i < 4; ++i) {
     Press(InputKey::Right);
     EXPECT_TRUE(Focused() == "PrivacyAccept" || Focused() == "PrivacyRead") << Focused();
+    EXPECT_TRUE(ringOn(Focused())) << Focused();
   }
   while (Focused() != "PrivacyAccept") Press(InputKey::Left), Press(InputKey::Right);
   Press(InputKey::PadA);
   EXPECT_FALSE(h.IsShown("PrivacyNotice"));
-  Press(InputKey::Down);
-  EXPECT_EQ(Focused(), "PlayButton") << "the one nearest the middle first";
+  settle();
+  EXPECT_EQ(Focused(), "PlayButton") << "the one nearest the middle, with no key";
+  EXPECT_TRUE(ringOn("PlayButton"));
   Press(InputKey::Enter);
   EXPECT_TRUE(h.IsShown("ModeSelection"));
-  Press(InputKey::Left);
+  settle();
+  EXPECT_EQ(Focused(), "EndlessMode") << "the page is covered: the middle of the modes";
   Press(InputKey::Left);
   EXPECT_EQ(Focused(), "RacingMode");
   Press(InputKey::Right);
   EXPECT_EQ(Focused(), "EndlessMode");
+  EXPECT_TRUE(ringOn("EndlessMode"));
+  // The quit question: the cross first, so Enter alone never quits.
+  ASSERT_TRUE(h.Tap("ModeBack"));
+  h.Back();
+  ASSERT_TRUE(h.IsShown("ExitPanel"));
+  settle();
+  EXPECT_EQ(Focused(), "ExitNo");
+  EXPECT_TRUE(ringOn("ExitNo"));
+  int rings = 0;
+  h.engine().ForEachObject([&](GameObject& o) { rings += o.name == "FocusRing"; }, false);
+  EXPECT_EQ(rings, 1) << "one ring, on the focused button alone";
 }
 
 TEST_F(Focus, StartPausesTheRaceAndTheArrowsDriveMeanwhile) {

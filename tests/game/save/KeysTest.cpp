@@ -1,6 +1,8 @@
 // Composite keys are the prefix followed directly by the suffix.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/save/Keys.h"
 
 namespace bb {
@@ -14,6 +16,14 @@ TEST(Keys, CompositeKeysHaveNoSeparator) {
   EXPECT_EQ(keys::MapUnlockedLevels(2), "Map2UnlockedLevels");
   EXPECT_EQ(keys::UnlockCarpercent("Car_Toys_01"), "UnlockCarpercentCar_Toys_01");
   EXPECT_EQ(keys::StringOf(4), "String4");
+}
+
+TEST(Keys, OwnKeysAreTheNamedAndCompositeOnesOnly) {
+  for (const std::string& own : {std::string(keys::Coins), std::string(keys::UnlockedCars), keys::DistanceCount(9),
+                                 keys::MapUnlockedLevels(6), keys::UnlockCarpercent("Car_Toys_01"), keys::StringOf(2),
+                                 keys::SelectedCarStaticOf("Car_Toys_01"), std::string(keys::SelectedCarStatic)})
+    EXPECT_TRUE(keys::IsOwnKey(own)) << own;
+  for (const char* other : {"Junk1", "coins", "", "Map", "MapJunk", "Unlocked"}) EXPECT_FALSE(keys::IsOwnKey(other)) << other;
 }
 
 }  // namespace
