@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "content/Scenes.h"
@@ -12,10 +14,12 @@
 #include "flows/FlowSupport.h"
 #include "game/app/Autoplay.h"
 #include "game/driving/CarController.h"
+#include "game/driving/FuelGauge_Controller.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 #include "game/tracks/Map_Selection.h"
+#include "game/tracks/MapSetDistance_Controller.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SettingsStore.h"
 
@@ -144,6 +148,100 @@ TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
     EXPECT_FALSE(h.IsShown("TryAgain"));
     EXPECT_EQ(h.engine().ActiveSceneName(), "Endless_Beach");
   }
+}
+
+GameManager* Manager(Harness& g) {
+  GameObject* o = g.engine().FindWithTag("GameManager");
+  return o ? o->GetComponent<GameManager>() : nullptr;
+}
+
+// Drives Beach for a while, gathering coins, and says how far and how many.
+struct Drive {
+  int distance = 0, coins = 0;
+};
+Drive DriveAWhile(GameHarness& g) {
+  g.Load(EndlessSceneName(3));
+  g.Frames(2);
+  EXPECT_TRUE(g.RunUntil([&] { return g.IsShown("GasPedal"); }, 3));
+  EXPECT_TRUE(g.Hold("GasPedal"));
+  g.Seconds(10);
+  g.Release("GasPedal");
+  g.Frames(2);
+  Drive r{Manager(g)->DistanceCount, g.StoredInt(keys::Coinstemp)};
+  EXPECT_GT(r.distance, 50);
+  EXPECT_GT(r.coins, 0) << "coins of the coin rows wait for the run's end";
+  return r;
+}
+
+TEST_F(EndlessFlow, EveryWayOutOfADriveKeepsItsRecordAndPaysItsCoins) {
+  const struct {
+    const char* way;
+    const char* button;  // tapped in the pause menu; none: the app quits
+    const char* screen;  // where the child is then
+  } cases[] = {{"exit", "PauseExit", "Map_Selection"}, {"retry", "PauseRetry", "Endless_Beach"}, {"quit", nullptr, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    MapSetDistance_Controller::count = 0;
+    const auto file = std::filesystem::path(::testing::TempDir()) / "endless-way-out.json";
+    std::filesystem::remove(file);
+    auto g = std::make_unique<GameHarness>(7, file);
+    g->engine().prefs().SetInt(keys::Coins, 10);
+    const Drive run = DriveAWhile(*g);
+    if (c.button) {
+      ASSERT_TRUE(g->Tap("PauseButton"));
+      ASSERT_TRUE(g->Tap(c.button));
+      g->Frames(3);
+      EXPECT_EQ(g->engine().ActiveSceneName(), c.screen);
+      EXPECT_EQ(g->engine().time().timeScale, 1);
+      if (std::string(c.screen) == "Map_Selection") {
+        EXPECT_TRUE(GameManager::IsEndless) << "the map screen of the endless drive";
+        EXPECT_EQ(g->Label("MapRecordText3"), std::to_string(run.distance)) << "the new record on its map";
+      }
+    }
+    g.reset();  // leaves the game; the store goes to its file
+    GameHarness again(7, file);
+    EXPECT_EQ(again.StoredInt(keys::DistanceCount(3)), run.distance);
+    EXPECT_EQ(again.StoredInt(keys::BigDistance), run.distance);
+    EXPECT_EQ(again.StoredInt(keys::Coins), 10 + run.coins);
+    EXPECT_EQ(again.StoredInt(keys::Coinstemp), 0);
+    GameManager::IsEndless = false;
+  }
+}
+
+// The tank drains with the road and a can fills it; run dry, the car rolls
+// to a stop, the pedals go quiet and the try-again panel comes.
+TEST_F(EndlessFlow, AnEmptyTankStopsTheCarAndBringsTheTryAgainPanel) {
+  Load(3);
+  auto* gauge = Manager(h)->GetComponent<FuelGauge_Controller>();
+  ASSERT_NE(gauge, nullptr);
+  ASSERT_TRUE(h.IsShown("FuelGauge"));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  // The first can lies on the road ahead: a half tank comes back full.
+  gauge->fuel = 0.5f;
+  ASSERT_TRUE(h.RunUntil([&] { return gauge->fuel > 0.9f; }, 20)) << "a can fills the tank";
+  const float x = Player()->gameObject()->position().x;
+  h.Seconds(2);
+  EXPECT_LT(gauge->fuel, 1.0f) << "the road drains it";
+  EXPECT_GT(gauge->fuel, 0.9f) << "gently";
+  EXPECT_GT(Player()->gameObject()->position().x, x + 20);
+  EXPECT_FALSE(h.IsShown("FuelLow"));
+
+  gauge->fuel = 0.02f;
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("FuelLow"); }, 1)) << "the can pulses red";
+  ASSERT_TRUE(h.RunUntil([&] { return gauge->empty(); }, 5));
+  EXPECT_FLOAT_EQ(h.Find("FuelFill")->GetComponent<Image>()->fillAmount, 0);
+  ASSERT_TRUE(h.RunUntil([&] { return std::fabs(Player()->speed) < 0.5f; }, 8)) << "rolls to a stop with the gas held";
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("TryAgain"); }, 12));
+  h.Release("GasPedal");
+  EXPECT_EQ(h.engine().time().timeScale, 0);
+  EXPECT_TRUE(Manager(h)->fuelFinished);
+  const int distance = std::stoi(h.Label("TryAgainDistance"));
+  EXPECT_EQ(distance, Manager(h)->DistanceCount);
+  EXPECT_EQ(h.StoredInt(keys::DistanceCount(3)), distance);
+  ASSERT_TRUE(h.Tap("TryAgainRetry"));
+  h.Frames(2);
+  EXPECT_EQ(h.engine().time().timeScale, 1);
+  EXPECT_FLOAT_EQ(Manager(h)->GetComponent<FuelGauge_Controller>()->fuel, 1) << "a new run starts on a full tank";
 }
 
 TEST_F(EndlessFlow, AutoplayDrivesTheEndlessRoadAndGoesHomeAfterAWhileOrACrash) {

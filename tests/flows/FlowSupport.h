@@ -1,6 +1,7 @@
 // A harness with the whole game registered, for playing screens as a child would.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,14 +15,17 @@ namespace bb {
 
 struct GameHarness : Harness {
   std::unique_ptr<SoundBank> sounds;
-  explicit GameHarness(std::uint32_t seed = 7) : Harness(Options(seed)) {
+  // With a settings file the store is read from it and written back to it.
+  explicit GameHarness(std::uint32_t seed = 7, const std::filesystem::path& settingsFile = {})
+      : Harness(Options(seed, settingsFile)) {
     sounds = LoadSounds(engine(), nullptr);
     RegisterGame(engine());
     ApplyStartupDefaults(engine().prefs());
   }
-  static EngineOptions Options(std::uint32_t seed) {
+  static EngineOptions Options(std::uint32_t seed, const std::filesystem::path& settingsFile = {}) {
     EngineOptions o;
     o.seed = seed;
+    o.settingsFile = settingsFile;
     return o;
   }
 };

@@ -22,7 +22,7 @@ void OnTapped(GameObject* o, std::function<void()> f) {
   if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->AddListener(std::move(f));
 }
 
-Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace, bool exitGoesHome) {
+Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace) {
   GameObject* pauseObject = e.CreateObject("Pause");
   auto* pause = pauseObject->AddComponent<Pause>();
   pause->PauseMen = panels.pauseMenu;
@@ -30,11 +30,7 @@ Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* pr
   OnTapped(hud.pauseButton, [p] { if (p) p->Pausing(); });
   OnTapped(panels.resume, [p] { if (p) p->Resume(); });
   OnTapped(panels.retry, [p] { if (p) p->Retry(); });
-  Engine* engine = &e;
-  if (exitGoesHome)
-    OnTapped(panels.exit, [engine] { LoadHome(*engine); });
-  else
-    OnTapped(panels.exit, [p] { if (p) p->Exit(); });
+  OnTapped(panels.exit, [p] { if (p) p->Exit(); });
   auto* back = pauseObject->AddComponent<RaceBackKey>();
   back->pause = pause;
   back->pauseMenu = panels.pauseMenu;

@@ -128,9 +128,8 @@ class AudioSource;
 class BubbleLoad;
 class GameManager;
 void OnTapped(GameObject* button, std::function<void()> f);
-// The pause menu's buttons and the back key; `preRace` may be null. With
-// `exitGoesHome` the menu's home picture goes home instead of restarting.
-Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace, bool exitGoesHome = false);
+// The pause menu's buttons and the back key; `preRace` may be null.
+Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace);
 void WireToggles(const Hud& hud);
 void AddSoundsAndMusic(Engine& e, AudioSource* coinSound);
 // The manager's labels and jump button, and the run display on its object.

@@ -51,8 +51,9 @@ void TryAgainOnCrash::Update() {
   if (open_) return;
   GameObject* gm = engine().FindWithTag("GameManager");
   auto* manager = gm ? gm->GetComponent<GameManager>() : nullptr;
-  // The crash routine has frozen the game with the car still on its roof.
-  if (!manager || !manager->isDead || manager->IsFinish || time().timeScale != 0) return;
+  // The crash routine has frozen the game with the car still on its roof, or
+  // the fuel-finish routine with the car stood still on an empty tank.
+  if (!manager || !(manager->isDead || manager->fuelFinished) || manager->IsFinish || time().timeScale != 0) return;
   Open(*manager);
 }
 

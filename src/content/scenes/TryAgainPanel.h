@@ -1,4 +1,4 @@
-// After a crash has frozen the game, a friendly panel: how far the car came,
+// After a crash or an empty tank has frozen the game, a friendly panel: how far the car came,
 // the run's coins paid into the wallet, a big retry button and a home button.
 #pragma once
 

@@ -56,10 +56,14 @@ bool AutoplayDriver::MainPageStep() {
 
 bool AutoplayDriver::EndlessStep() {
   const std::string& scene = engine().ActiveSceneName();
+  if (scene == "Main_Page") droveEndless_ = false;
+  // Out of a drive through the pause menu: the map screen, and back home from there.
+  if (scene == "Map_Selection" && droveEndless_) return Tap("BackButton");
   if (scene.rfind("Endless_", 0) != 0) {
     driveScene_.clear();
     return false;
   }
+  droveEndless_ = true;
   if (scene != driveScene_) {
     driveScene_ = scene;
     driveSince_ = time().time();

@@ -51,6 +51,7 @@ class AutoplayDriver : public Component {
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
   double stuckSince_ = -1;
+  bool droveEndless_ = false;  // since the main page was last shown
   std::string driveScene_;  // the endless scene being driven, and since when
   double driveSince_ = 0;
   int stuckTries_ = 0;
