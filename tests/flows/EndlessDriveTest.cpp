@@ -4,10 +4,12 @@
 // records only ever grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/levels/LevelTable.h"
@@ -271,6 +273,31 @@ TEST_F(EndlessFlow, AutoplayDrivesTheEndlessRoadAndGoesHomeAfterAWhileOrACrash) 
     EXPECT_GT(furthest, crash ? 100.0f : 1000.0f);
     EXPECT_EQ(g.engine().time().timeScale, 1);
   }
+}
+
+// Once an endless drive is due, the autoplay goes home from a race's results
+// and drives a map that has no endless record yet (swiping the map list to
+// it), then comes home with that map's record.
+TEST_F(EndlessFlow, AutoplayLeavesTheCareerForAMapWithoutAnEndlessRecord) {
+  GameHarness g;
+  Autoplay autoplay(g.engine());
+  auto* driver = g.engine().Find("Autoplay")->GetComponent<AutoplayDriver>();
+  driver->endlessGapSeconds = 1;  // due at once
+  driver->miniGamesEvery = 0;
+  driver->endlessSeconds = 20;
+  for (int m = 1; m <= 6; ++m) g.engine().prefs().SetInt(keys::DistanceCount(m), 100);
+  g.Load("GamePlay");
+  std::vector<std::string> seen;
+  auto track = [&] {
+    const std::string& s = g.engine().ActiveSceneName();
+    if (seen.empty() || seen.back() != s) seen.push_back(s);
+  };
+  ASSERT_TRUE(g.RunUntil([&] { track(); return g.engine().ActiveSceneName() == "Endless_Mountain"; }, 250))
+      << "now on " << g.engine().ActiveSceneName();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Main_Page"), seen.end()) << "home from the results";
+  ASSERT_TRUE(g.RunUntil([&] { return g.engine().ActiveSceneName() == "Main_Page"; }, 60));
+  EXPECT_GT(g.StoredInt(keys::DistanceCount(7)), 100);
+  GameManager::IsEndless = false;
 }
 
 }  // namespace
