@@ -1,5 +1,6 @@
 // The endless drives played as a child would: the gas held for ten minutes
-// on every map keeps a road under the car with a bounded number of objects;
+// on every map keeps a road under the car, ending in a bank behind it, with
+// a bounded number of objects;
 // the endless tune plays; a crash opens the try-again panel and the distance
 // records only ever grow.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "game/tracks/MapSetDistance_Controller.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SettingsStore.h"
+#include "platform/Terrain.h"
 
 namespace bb {
 namespace {
@@ -55,6 +57,17 @@ struct EndlessFlow : ::testing::Test {
       if (piece->activeSelf() && x >= from && x <= from + EndlessSegmentLength()) return piece;
     }
     return nullptr;
+  }
+  // Whether some ground shown is drawn over x (the road's pieces and banks).
+  bool GroundDrawnAt(float x) {
+    bool drawn = false;
+    h.engine().ForEachObject([&](GameObject& o) {
+      auto* t = o.GetComponent<TerrainRenderer>();
+      if (!t || t->points.empty() || !o.activeInHierarchy()) return;
+      const float at = o.position().x;
+      drawn = drawn || (x >= at + t->points.front().x && x <= at + t->points.back().x);
+    }, false);
+    return drawn;
   }
   // Lays the car on its roof where it stands.
   void Crash() {
@@ -89,6 +102,7 @@ TEST_F(EndlessFlow, TenMinutesOfGasOnEveryMapKeepARoadUnderTheCarWithBoundedObje
       driven += std::max(0.0f, x - lastX);
       lastX = x;
       ASSERT_NE(PieceUnder(x), nullptr) << "no road under the car at x " << x;
+      ASSERT_TRUE(GroundDrawnAt(x - 25)) << "sky under the road behind the car at x " << x;
       if (PieceUnder(x - EndlessSegmentLength() - 20) == nullptr) ++hiddenBehind;
       most = std::max(most, Objects());
     }
@@ -98,6 +112,28 @@ TEST_F(EndlessFlow, TenMinutesOfGasOnEveryMapKeepARoadUnderTheCarWithBoundedObje
     EXPECT_LT(most, start + 60) << "objects stay bounded";
     EXPECT_LE(retries, 3);
   }
+}
+
+// Behind the car the road ends in a bank, as a career road does: backing up
+// the car climbs it a little and rolls down onto the road again.
+TEST_F(EndlessFlow, BackingIntoTheRoadsBackEndClimbsItsBankAndRollsDown) {
+  Load(1);
+  const float pieceStart = h.Find("Segment1")->position().x;
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return Player()->gameObject()->position().x > pieceStart + 40; }, 30));
+  h.Release("GasPedal");
+  ASSERT_FALSE(h.Find("Segment0")->activeSelf()) << "the piece behind has gone";
+  ASSERT_TRUE(h.Hold("BrakePedal"));
+  float least = 1e9f;
+  for (int i = 0; i < 600; ++i) {
+    h.Frames(1);
+    least = std::min(least, Player()->gameObject()->position().x);
+  }
+  h.Release("BrakePedal");
+  EXPECT_LT(least, pieceStart - 2) << "up the bank";
+  EXPECT_GT(least, pieceStart - 30) << "not over it";
+  EXPECT_TRUE(h.RunUntil([&] { return Player()->gameObject()->position().x > pieceStart + 2; }, 8)) << "down again";
+  EXPECT_FALSE(h.IsShown("TryAgain"));
 }
 
 TEST_F(EndlessFlow, TheEndlessTunePlaysAndTheTargetNeverStopsTheCar) {
