@@ -91,7 +91,7 @@ void BuildEndless(Engine& e, int map) {
   if (auto* wallet = hud.coins->gameObject()->AddComponent<Coin_Update>()) wallet->Coin_Text = hud.coins;
 
   Pause* pause = WirePause(e, hud, panels, nullptr);
-  AddTryAgain(e, canvas, *pause, panels.pauseMenu);
+  AddAdvertBreaks(e, {AddTryAgain(e, canvas, *pause, panels.pauseMenu)});
   WireToggles(hud);
   AddSoundsAndMusic(e, core.coinSound);
 

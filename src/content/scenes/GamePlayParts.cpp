@@ -1,12 +1,13 @@
 // Pieces both kinds of driving scene wire the same way: the pause menu and
 // the back key, the in-game toggles, the countdown sounds and the music, the
-// run display, and the try-again panel after a crash.
+// run display, the try-again panel after a crash and the breaks for advert cards.
 #include <string>
 
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/TryAgainPanel.h"
+#include "game/app/AdvertBreak.h"
 #include "game/app/SettingsLoader.h"
 #include "game/app/StartSound_Controller.h"
 #include "game/driving/BubbleLoad.h"
@@ -92,6 +93,11 @@ GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject*
   OnTapped(t.home, [engine] { LoadHome(*engine); });
   if (auto* back = pause.GetComponent<RaceBackKey>()) back->afterFinish.emplace_back(t.root);
   return t.root;
+}
+
+void AddAdvertBreaks(Engine& e, const std::vector<GameObject*>& breaks) {
+  auto* marks = e.CreateObject("AdvertBreaks")->AddComponent<AdvertBreak>();
+  for (GameObject* o : breaks) marks->breaks.emplace_back(o);
 }
 
 }  // namespace bb

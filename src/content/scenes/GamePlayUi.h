@@ -136,6 +136,8 @@ void AddSoundsAndMusic(Engine& e, AudioSource* coinSound);
 BubbleLoad* AddRunDisplay(GameManager& manager, const Hud& hud, AudioSource* coinSound);
 // The try-again panel, opened when a crash freezes the game.
 GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject* pauseMenu);
+// The panels whose showing ends a race: the one moment an advert card may come.
+void AddAdvertBreaks(Engine& e, const std::vector<GameObject*>& breaks);
 
 // The look of that panel (its icon, rows and markers), with object names
 // that start with `prefix`.
