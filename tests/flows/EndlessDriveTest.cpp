@@ -170,6 +170,7 @@ TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
     Crash();
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("TryAgain"); }, 6));
     EXPECT_EQ(h.engine().time().timeScale, 0) << "the run is frozen behind the panel";
+    EXPECT_FALSE(h.IsShown("TryAgainEmptyTank"));
     const int distance = std::stoi(h.Label("TryAgainDistance"));
     EXPECT_GT(distance, 50);
     const int run = std::stoi(h.Label("TryAgainCoins"));
@@ -273,6 +274,7 @@ TEST_F(EndlessFlow, AnEmptyTankStopsTheCarAndBringsTheTryAgainPanel) {
   h.Release("GasPedal");
   EXPECT_EQ(h.engine().time().timeScale, 0);
   EXPECT_TRUE(Manager(h)->fuelFinished);
+  EXPECT_TRUE(h.IsShown("TryAgainEmptyTank")) << "the empty can says why";
   const int distance = std::stoi(h.Label("TryAgainDistance"));
   EXPECT_EQ(distance, Manager(h)->DistanceCount);
   EXPECT_EQ(h.StoredInt(keys::DistanceCount(3)), distance);

@@ -86,6 +86,7 @@ GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject*
   watch->panel = t.root;
   watch->distance = t.distance;
   watch->coins = t.coins;
+  watch->emptyTank = t.emptyTank;
   watch->pauseMenu = pauseMenu;
   Ref<Pause> p = &pause;
   OnTapped(t.retry, [p] { if (p) p->Retry(); });

@@ -120,6 +120,7 @@ struct TryAgain {
   GameObject* home = nullptr;
   Text* distance = nullptr;
   Text* coins = nullptr;
+  GameObject* emptyTank = nullptr;  // shown when the run ended on an empty tank
 };
 TryAgain BuildTryAgain(Engine& e, GameObject* canvas);
 

@@ -15,6 +15,7 @@ class TryAgainOnCrash : public Component {
   Ref<Text> distance;
   Ref<Text> coins;
   Ref<GameObject> pauseMenu;  // hidden when the panel opens
+  Ref<GameObject> emptyTank;  // shown when the tank ran dry
   void Update() override;
 
  private:
