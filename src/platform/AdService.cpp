@@ -4,12 +4,18 @@
 
 namespace bb {
 
-void LocalAdService::Interstitial(const std::string& placement, double now) {
+void LocalAdService::Interstitial(const std::string& placement, double) {
   requests_.push_back({AdRequest::Interstitial, placement});
-  if (!ShowsCards() || card_ || now < quietStartSeconds) return;
+  if (ShowsCards()) owed_ = placement;
+}
+
+void LocalAdService::Break(double now) {
+  if (!owed_ || !ShowsCards() || card_ || cardThisRace_ || now < quietStartSeconds) return;
   if (lastCardAt_ && now - *lastCardAt_ < interstitialGapSeconds) return;
-  card_ = AdCard{false, placement, now};
+  card_ = AdCard{false, *owed_, now};
+  owed_.reset();
   lastCardAt_ = now;
+  cardThisRace_ = true;
 }
 
 void LocalAdService::Rewarded(const std::string& placement, std::function<void()> reward, double now) {

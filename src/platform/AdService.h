@@ -1,7 +1,8 @@
 // A local stand-in for an advertising service: no network. It records every
 // request so tests can look at them. An "advert" is a card the game draws
 // itself: its close button comes after the watch time, and a rewarded
-// advert's reward is granted once its card has been closed. Where no card is
+// advert's reward is granted once its card has been closed. Interstitial
+// cards wait for a break in the play. Where no card is
 // drawn (tests, bare engines) the reward comes when the watch time is over.
 #pragma once
 
@@ -39,7 +40,16 @@ class LocalAdService {
   double quietStartSeconds = 90;
   double interstitialGapSeconds = 180;
 
+  // An interstitial is asked for when the child has just asked for something
+  // (a pause, the way back, a level): its card never takes that place. It is
+  // owed instead, and comes at the next break in the play, if it may.
   void Interstitial(const std::string& placement, double nowRealSeconds = 0);
+  // A break in the play (a race just over): the owed card shows, at most one
+  // per race, never in the quiet start nor within the gap after the last card.
+  void Break(double nowRealSeconds);
+  // A new race: it may have its one card.
+  void RaceStart() { cardThisRace_ = false; }
+  bool cardOwed() const { return owed_.has_value(); }
   // The reward is granted once, by Tick, after the watch time (and after the
   // card has been closed); offline, never.
   void Rewarded(const std::string& placement, std::function<void()> reward, double nowRealSeconds);
@@ -69,6 +79,8 @@ class LocalAdService {
   std::vector<Pending> pending_;
   std::optional<AdCard> card_;
   std::optional<double> lastCardAt_;
+  std::optional<std::string> owed_;  // the placement of the interstitial owed
+  bool cardThisRace_ = false;
   bool banner_ = false;
 };
 

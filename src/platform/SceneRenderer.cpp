@@ -766,6 +766,7 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
 
   scratch_.clear();
   std::vector<Vertex> edges;
+  const float seam = 1 / std::max(renderer_.LayoutScale(), 1e-3f);  // one window pixel, in layout pixels
   auto quad = [](std::vector<Vertex>& out, Vertex a, Vertex b, Vertex c, Vertex d) {
     for (const Vertex& v : {a, b, c, a, c, d}) out.push_back(v);
   };
@@ -786,11 +787,20 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
       bottomY = std::min({bottomY, b0.y, b1.y});
       if (p0.y < terrain.bottom || p1.y < terrain.bottom) bottomY = -1e30f;  // dips below its own bottom: no band
     }
-    quad(scratch_, {t0, fillAt(p0.y), {}}, {t1, fillAt(p1.y), {}}, {b1, terrain.fillDark, {}}, {b0, terrain.fillDark, {}});
-    const Vec2 e0 = map({p0.x, p0.y - edge}), e1 = map({p1.x, p1.y - edge});
-    quad(edges, {t0, terrain.edge, {}}, {t1, terrain.edge, {}}, {e1, terrain.edge, {}}, {e0, terrain.edge, {}});
-    const Vec2 h0 = map({p0.x, p0.y - highlight}), h1 = map({p1.x, p1.y - highlight});
-    quad(edges, {t0, terrain.edgeHighlight, {}}, {t1, terrain.edgeHighlight, {}}, {h1, terrain.edgeHighlight, {}},
+    // Each piece reaches a window pixel into the next: the software renderer
+    // can leave a one-pixel seam between two of them, through which what lies
+    // behind showed as a tick across the road.
+    auto reachAlong = [&](Vec2 from, Vec2 to) {
+      const Vec2 d = to - from;
+      return i + 1 < last && std::fabs(d.x) > 1e-6f ? d * (seam / std::fabs(d.x)) : Vec2{};
+    };
+    const Vec2 top = reachAlong(t0, t1), low = reachAlong(b0, b1);
+    const Vec2 t1r = t1 + top;
+    quad(scratch_, {t0, fillAt(p0.y), {}}, {t1r, fillAt(p1.y), {}}, {b1 + low, terrain.fillDark, {}}, {b0, terrain.fillDark, {}});
+    const Vec2 e0 = map({p0.x, p0.y - edge}), e1 = map({p1.x, p1.y - edge}) + top;
+    quad(edges, {t0, terrain.edge, {}}, {t1r, terrain.edge, {}}, {e1, terrain.edge, {}}, {e0, terrain.edge, {}});
+    const Vec2 h0 = map({p0.x, p0.y - highlight}), h1 = map({p1.x, p1.y - highlight}) + top;
+    quad(edges, {t0, terrain.edgeHighlight, {}}, {t1r, terrain.edgeHighlight, {}}, {h1, terrain.edgeHighlight, {}},
          {h0, terrain.edgeHighlight, {}});
   }
   // One call: the edge strips follow the fill, so they lie on top of it.

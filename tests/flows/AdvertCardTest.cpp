@@ -1,12 +1,14 @@
 // The advert card over a screen: a reward button the child taps, the card
 // with its close button after the watch, the prize once it is closed, the
-// back key, and the grown-up switch that turns cards off.
+// back key, the grown-up switch that turns cards off, and the pacing of the
+// cards nobody asked for.
 #include <gtest/gtest.h>
 
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
 #include "game/app/AdsManager.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
+#include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
 
@@ -67,6 +69,42 @@ TEST_F(AdvertCardFlow, GrownUpSwitchPaysAtOnceWithoutACard) {
   h.Frames(3);
   EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
   EXPECT_EQ(h.StoredInt(keys::Coins), 100);
+}
+
+// The pause menu, the level screen and the way home are what the child asked
+// for: no card takes their place. A card owed by them comes when a race is
+// over, once in that race.
+TEST(AdvertCardPacing, NeverInPlaceOfWhatTheChildAskedForAndOncePerRaceAtItsEnd) {
+  GameHarness h;
+  Engine& e = h.engine();
+  AddAdvertCard(e);
+  LocalAdService& ads = AdsManager::Ensure(e).service;
+  ads.quietStartSeconds = 0;
+  h.Load("GamePlay");
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("PlayButton"));
+  ASSERT_TRUE(h.RunUntil([] { return MultiPlayer_Controller::instance->isRace; }, 15));
+  for (int pause = 0; pause < 2; ++pause) {
+    ASSERT_TRUE(h.Tap("PauseButton"));
+    h.Frames(3);
+    EXPECT_TRUE(h.IsShown("PauseMenu")) << "pause " << pause;
+    EXPECT_FALSE(h.IsShown("AdvertBackdrop")) << "pause " << pause;
+    ASSERT_TRUE(h.Tap("PauseResume"));
+  }
+  EXPECT_EQ(ads.Count(AdRequest::Interstitial, "LevelComplete"), 2) << "the requests are still made";
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("Win_menu"); }, 90)) << "the race is over";
+  h.Release("GasPedal");
+  h.Frames(2);
+  EXPECT_TRUE(h.IsShown("AdvertBackdrop")) << "the owed card, at the break";
+  h.Seconds(ads.watchSeconds + 0.5);
+  ASSERT_TRUE(h.Tap("AdvertClose"));
+  h.Frames(2);
+  // Asked for next: the level screen comes up with no card over it.
+  h.Load("Level_Selection");
+  h.Seconds(2);
+  EXPECT_GT(ads.Count(AdRequest::Interstitial, "Selection"), 0);
+  EXPECT_FALSE(h.IsShown("AdvertBackdrop"));
 }
 
 }  // namespace

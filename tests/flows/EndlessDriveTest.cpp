@@ -1,23 +1,31 @@
 // The endless drives played as a child would: the gas held for ten minutes
-// on every map keeps a road under the car with a bounded number of objects;
+// on every map keeps a road under the car, ending in a bank behind it, with
+// a bounded number of objects;
 // the endless tune plays; a crash opens the try-again panel and the distance
 // records only ever grow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/Scenes.h"
 #include "content/levels/LevelTable.h"
 #include "flows/FlowSupport.h"
 #include "game/app/Autoplay.h"
 #include "game/driving/CarController.h"
+#include "game/driving/FuelGauge_Controller.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 #include "game/tracks/Map_Selection.h"
+#include "game/tracks/MapSetDistance_Controller.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SettingsStore.h"
+#include "platform/Terrain.h"
 
 namespace bb {
 namespace {
@@ -49,6 +57,17 @@ struct EndlessFlow : ::testing::Test {
       if (piece->activeSelf() && x >= from && x <= from + EndlessSegmentLength()) return piece;
     }
     return nullptr;
+  }
+  // Whether some ground shown is drawn over x (the road's pieces and banks).
+  bool GroundDrawnAt(float x) {
+    bool drawn = false;
+    h.engine().ForEachObject([&](GameObject& o) {
+      auto* t = o.GetComponent<TerrainRenderer>();
+      if (!t || t->points.empty() || !o.activeInHierarchy()) return;
+      const float at = o.position().x;
+      drawn = drawn || (x >= at + t->points.front().x && x <= at + t->points.back().x);
+    }, false);
+    return drawn;
   }
   // Lays the car on its roof where it stands.
   void Crash() {
@@ -83,6 +102,7 @@ TEST_F(EndlessFlow, TenMinutesOfGasOnEveryMapKeepARoadUnderTheCarWithBoundedObje
       driven += std::max(0.0f, x - lastX);
       lastX = x;
       ASSERT_NE(PieceUnder(x), nullptr) << "no road under the car at x " << x;
+      ASSERT_TRUE(GroundDrawnAt(x - 25)) << "sky under the road behind the car at x " << x;
       if (PieceUnder(x - EndlessSegmentLength() - 20) == nullptr) ++hiddenBehind;
       most = std::max(most, Objects());
     }
@@ -92,6 +112,28 @@ TEST_F(EndlessFlow, TenMinutesOfGasOnEveryMapKeepARoadUnderTheCarWithBoundedObje
     EXPECT_LT(most, start + 60) << "objects stay bounded";
     EXPECT_LE(retries, 3);
   }
+}
+
+// Behind the car the road ends in a bank, as a career road does: backing up
+// the car climbs it a little and rolls down onto the road again.
+TEST_F(EndlessFlow, BackingIntoTheRoadsBackEndClimbsItsBankAndRollsDown) {
+  Load(1);
+  const float pieceStart = h.Find("Segment1")->position().x;
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return Player()->gameObject()->position().x > pieceStart + 40; }, 30));
+  h.Release("GasPedal");
+  ASSERT_FALSE(h.Find("Segment0")->activeSelf()) << "the piece behind has gone";
+  ASSERT_TRUE(h.Hold("BrakePedal"));
+  float least = 1e9f;
+  for (int i = 0; i < 600; ++i) {
+    h.Frames(1);
+    least = std::min(least, Player()->gameObject()->position().x);
+  }
+  h.Release("BrakePedal");
+  EXPECT_LT(least, pieceStart - 2) << "up the bank";
+  EXPECT_GT(least, pieceStart - 30) << "not over it";
+  EXPECT_TRUE(h.RunUntil([&] { return Player()->gameObject()->position().x > pieceStart + 2; }, 8)) << "down again";
+  EXPECT_FALSE(h.IsShown("TryAgain"));
 }
 
 TEST_F(EndlessFlow, TheEndlessTunePlaysAndTheTargetNeverStopsTheCar) {
@@ -128,6 +170,7 @@ TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
     Crash();
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("TryAgain"); }, 6));
     EXPECT_EQ(h.engine().time().timeScale, 0) << "the run is frozen behind the panel";
+    EXPECT_FALSE(h.IsShown("TryAgainEmptyTank"));
     const int distance = std::stoi(h.Label("TryAgainDistance"));
     EXPECT_GT(distance, 50);
     const int run = std::stoi(h.Label("TryAgainCoins"));
@@ -144,6 +187,101 @@ TEST_F(EndlessFlow, ACrashOpensTheTryAgainPanelAndTheRecordsOnlyGrow) {
     EXPECT_FALSE(h.IsShown("TryAgain"));
     EXPECT_EQ(h.engine().ActiveSceneName(), "Endless_Beach");
   }
+}
+
+GameManager* Manager(Harness& g) {
+  GameObject* o = g.engine().FindWithTag("GameManager");
+  return o ? o->GetComponent<GameManager>() : nullptr;
+}
+
+// Drives Beach for a while, gathering coins, and says how far and how many.
+struct Drive {
+  int distance = 0, coins = 0;
+};
+Drive DriveAWhile(GameHarness& g) {
+  g.Load(EndlessSceneName(3));
+  g.Frames(2);
+  EXPECT_TRUE(g.RunUntil([&] { return g.IsShown("GasPedal"); }, 3));
+  EXPECT_TRUE(g.Hold("GasPedal"));
+  g.Seconds(10);
+  g.Release("GasPedal");
+  g.Frames(2);
+  Drive r{Manager(g)->DistanceCount, g.StoredInt(keys::Coinstemp)};
+  EXPECT_GT(r.distance, 50);
+  EXPECT_GT(r.coins, 0) << "coins of the coin rows wait for the run's end";
+  return r;
+}
+
+TEST_F(EndlessFlow, EveryWayOutOfADriveKeepsItsRecordAndPaysItsCoins) {
+  const struct {
+    const char* way;
+    const char* button;  // tapped in the pause menu; none: the app quits
+    const char* screen;  // where the child is then
+  } cases[] = {{"exit", "PauseExit", "Map_Selection"}, {"retry", "PauseRetry", "Endless_Beach"}, {"quit", nullptr, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
+    MapSetDistance_Controller::count = 0;
+    const auto file = std::filesystem::path(::testing::TempDir()) / "endless-way-out.json";
+    std::filesystem::remove(file);
+    auto g = std::make_unique<GameHarness>(7, file);
+    g->engine().prefs().SetInt(keys::Coins, 10);
+    const Drive run = DriveAWhile(*g);
+    if (c.button) {
+      ASSERT_TRUE(g->Tap("PauseButton"));
+      ASSERT_TRUE(g->Tap(c.button));
+      g->Frames(3);
+      EXPECT_EQ(g->engine().ActiveSceneName(), c.screen);
+      EXPECT_EQ(g->engine().time().timeScale, 1);
+      if (std::string(c.screen) == "Map_Selection") {
+        EXPECT_TRUE(GameManager::IsEndless) << "the map screen of the endless drive";
+        EXPECT_EQ(g->Label("MapRecordText3"), std::to_string(run.distance)) << "the new record on its map";
+      }
+    }
+    g.reset();  // leaves the game; the store goes to its file
+    GameHarness again(7, file);
+    EXPECT_EQ(again.StoredInt(keys::DistanceCount(3)), run.distance);
+    EXPECT_EQ(again.StoredInt(keys::BigDistance), run.distance);
+    EXPECT_EQ(again.StoredInt(keys::Coins), 10 + run.coins);
+    EXPECT_EQ(again.StoredInt(keys::Coinstemp), 0);
+    GameManager::IsEndless = false;
+  }
+}
+
+// The tank drains with the road and a can fills it; run dry, the car rolls
+// to a stop, the pedals go quiet and the try-again panel comes.
+TEST_F(EndlessFlow, AnEmptyTankStopsTheCarAndBringsTheTryAgainPanel) {
+  Load(3);
+  auto* gauge = Manager(h)->GetComponent<FuelGauge_Controller>();
+  ASSERT_NE(gauge, nullptr);
+  ASSERT_TRUE(h.IsShown("FuelGauge"));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  // The first can lies on the road ahead: a half tank comes back full.
+  gauge->fuel = 0.5f;
+  ASSERT_TRUE(h.RunUntil([&] { return gauge->fuel > 0.9f; }, 20)) << "a can fills the tank";
+  const float x = Player()->gameObject()->position().x;
+  h.Seconds(2);
+  EXPECT_LT(gauge->fuel, 1.0f) << "the road drains it";
+  EXPECT_GT(gauge->fuel, 0.9f) << "gently";
+  EXPECT_GT(Player()->gameObject()->position().x, x + 20);
+  EXPECT_FALSE(h.IsShown("FuelLow"));
+
+  gauge->fuel = 0.02f;
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("FuelLow"); }, 1)) << "the can pulses red";
+  ASSERT_TRUE(h.RunUntil([&] { return gauge->empty(); }, 5));
+  EXPECT_FLOAT_EQ(h.Find("FuelFill")->GetComponent<Image>()->fillAmount, 0);
+  ASSERT_TRUE(h.RunUntil([&] { return std::fabs(Player()->speed) < 0.5f; }, 8)) << "rolls to a stop with the gas held";
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("TryAgain"); }, 12));
+  h.Release("GasPedal");
+  EXPECT_EQ(h.engine().time().timeScale, 0);
+  EXPECT_TRUE(Manager(h)->fuelFinished);
+  EXPECT_TRUE(h.IsShown("TryAgainEmptyTank")) << "the empty can says why";
+  const int distance = std::stoi(h.Label("TryAgainDistance"));
+  EXPECT_EQ(distance, Manager(h)->DistanceCount);
+  EXPECT_EQ(h.StoredInt(keys::DistanceCount(3)), distance);
+  ASSERT_TRUE(h.Tap("TryAgainRetry"));
+  h.Frames(2);
+  EXPECT_EQ(h.engine().time().timeScale, 1);
+  EXPECT_FLOAT_EQ(Manager(h)->GetComponent<FuelGauge_Controller>()->fuel, 1) << "a new run starts on a full tank";
 }
 
 TEST_F(EndlessFlow, AutoplayDrivesTheEndlessRoadAndGoesHomeAfterAWhileOrACrash) {
@@ -173,6 +311,31 @@ TEST_F(EndlessFlow, AutoplayDrivesTheEndlessRoadAndGoesHomeAfterAWhileOrACrash) 
     EXPECT_GT(furthest, crash ? 100.0f : 1000.0f);
     EXPECT_EQ(g.engine().time().timeScale, 1);
   }
+}
+
+// Once an endless drive is due, the autoplay goes home from a race's results
+// and drives a map that has no endless record yet (swiping the map list to
+// it), then comes home with that map's record.
+TEST_F(EndlessFlow, AutoplayLeavesTheCareerForAMapWithoutAnEndlessRecord) {
+  GameHarness g;
+  Autoplay autoplay(g.engine());
+  auto* driver = g.engine().Find("Autoplay")->GetComponent<AutoplayDriver>();
+  driver->endlessGapSeconds = 1;  // due at once
+  driver->miniGamesEvery = 0;
+  driver->endlessSeconds = 20;
+  for (int m = 1; m <= 6; ++m) g.engine().prefs().SetInt(keys::DistanceCount(m), 100);
+  g.Load("GamePlay");
+  std::vector<std::string> seen;
+  auto track = [&] {
+    const std::string& s = g.engine().ActiveSceneName();
+    if (seen.empty() || seen.back() != s) seen.push_back(s);
+  };
+  ASSERT_TRUE(g.RunUntil([&] { track(); return g.engine().ActiveSceneName() == "Endless_Mountain"; }, 250))
+      << "now on " << g.engine().ActiveSceneName();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Main_Page"), seen.end()) << "home from the results";
+  ASSERT_TRUE(g.RunUntil([&] { return g.engine().ActiveSceneName() == "Main_Page"; }, 60));
+  EXPECT_GT(g.StoredInt(keys::DistanceCount(7)), 100);
+  GameManager::IsEndless = false;
 }
 
 }  // namespace

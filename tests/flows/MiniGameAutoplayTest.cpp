@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "flows/MiniGameSupport.h"
 #include "game/app/Autoplay.h"
@@ -40,18 +41,24 @@ TEST(MiniGameAutoplay, TourOfEveryGameThenHome) {
   EXPECT_GT(caught, 0);
 }
 
-TEST(MiniGameAutoplay, FromTheMainPageTheToursComeFirstThenTheRaces) {
+TEST(MiniGameAutoplay, FromTheMainPageTheToursComeFirstThenAnEndlessDriveThenTheRaces) {
   MiniGameHarness h;
   Autoplay autoplay(h.engine());
   h.Load("Main_Page");
-  std::set<std::string> seen;
-  // The tour first, then back on the main page the next choice is a race.
+  std::vector<std::string> seen;
+  // The tour first, then back on the main page an endless drive, then a race.
   h.RunUntil([&] {
-    seen.insert(h.engine().ActiveSceneName());
-    return h.engine().ActiveSceneName() == "GamePlay" || h.engine().ActiveSceneName() == "Car_Selection";
-  }, 240);
-  EXPECT_TRUE(seen.count("MiniGames")) << "the first mode choice is the mini-games";
-  EXPECT_TRUE(seen.count("Coloring_Paint"));
+    const std::string& s = h.engine().ActiveSceneName();
+    if (seen.empty() || seen.back() != s) seen.push_back(s);
+    return s == "GamePlay" || s == "Car_Selection";
+  }, 400);
+  auto at = [&](const std::string& prefix) {
+    auto it = std::find_if(seen.begin(), seen.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+    return it == seen.end() ? -1 : static_cast<int>(it - seen.begin());
+  };
+  EXPECT_EQ(at("MiniGames"), 1) << "the first mode choice is the mini-games";
+  EXPECT_GT(at("Coloring_Paint"), 0);
+  EXPECT_GT(at("Endless_"), at("Coloring_Paint")) << "then the endless drive";
   const std::string& now = h.engine().ActiveSceneName();
   EXPECT_TRUE(now == "GamePlay" || now == "Car_Selection") << now;
 }

@@ -216,14 +216,26 @@ TEST_F(RaceFlow, PauseMenuDuringTheCountdownAndTheRace) {
   EXPECT_TRUE(Race()->isRace);
 }
 
-TEST_F(RaceFlow, RetryAndExitRestartTheRunAtFullSpeed) {
+// Retry starts the race again; exit leaves it for the level screen with the
+// coins gathered on the way paid in. Both at full speed.
+TEST_F(RaceFlow, RetryRestartsTheRunAndExitLeavesForTheLevelScreen) {
   for (const char* button : {"PauseRetry", "PauseExit"}) {
+    const bool exit = std::string(button) == "PauseExit";
     StartRace();
     Race()->Setcount = 99;  // marks this run's controller
+    h.engine().prefs().SetInt(keys::Coins, 10);
+    h.engine().prefs().SetInt(keys::Coinstemp, 40);  // a coin row on the way
     ASSERT_TRUE(h.Tap("PauseButton"));
     ASSERT_TRUE(h.Tap(button)) << button;
     h.Frames(2);
     EXPECT_FLOAT_EQ(h.engine().time().timeScale, 1) << button;
+    if (exit) {
+      EXPECT_EQ(h.engine().ActiveSceneName(), "Level_Selection");
+      EXPECT_EQ(h.StoredInt(keys::Coins), 50) << "the run's coins are kept";
+      EXPECT_EQ(h.StoredInt(keys::Coinstemp), 0);
+      continue;
+    }
+    EXPECT_EQ(h.engine().ActiveSceneName(), "GamePlay");
     EXPECT_EQ(Race()->Setcount, 1) << button << ": a fresh run has only the player's tag";
     EXPECT_FALSE(Race()->isRace) << button;
     EXPECT_TRUE(h.IsShown("PlayButton")) << button;

@@ -24,20 +24,37 @@ TEST(AdService, RewardedCardClosesAfterTheWatchAndPaysOnceWhenClosed) {
   EXPECT_FALSE(ads.card().has_value());
 }
 
-TEST(AdService, InterstitialCardsNeverOnLaunchAndNotTooOften) {
+// A request never brings its card at once (the child has just asked for
+// something); the card comes at a break: never in the quiet start, once per
+// race, not within the gap after the last card, and only when one is owed.
+TEST(AdService, InterstitialCardsWaitForABreakOncePerRaceAndNotTooOften) {
   LocalAdService ads;
   ads.drawsCards = true;
   struct Step {
     double at;
+    bool newRace, request, breaks;
     bool card;
   };
-  const Step steps[] = {{5, false}, {89, false}, {100, true}, {150, false}, {400, true}};
+  const Step steps[] = {
+      {5, true, true, true, false},       // the quiet start
+      {95, false, true, false, false},    // asked for, not a break
+      {100, false, false, true, true},    // the break: the owed card
+      {120, false, true, true, false},    // the same race had its card
+      {290, true, true, true, true},      // a new race, past the gap
+      {300, true, true, false, false},    // a request alone
+      {320, true, false, true, false},    // within the gap of the last card
+      {480, true, false, true, true},     // still owed from 300, past the gap
+      {700, true, false, true, false},    // nothing owed
+  };
   for (const Step& s : steps) {
-    ads.Interstitial("GameEnd", s.at);
+    if (s.newRace) ads.RaceStart();
+    if (s.request) ads.Interstitial("LevelComplete", s.at);
+    EXPECT_FALSE(ads.card().has_value()) << s.at << ": no card in answer to a request";
+    if (s.breaks) ads.Break(s.at);
     EXPECT_EQ(ads.card().has_value(), s.card) << s.at;
     ads.CloseCard(s.at + ads.watchSeconds);
   }
-  EXPECT_EQ(ads.Count(AdRequest::Interstitial, "GameEnd"), 5);
+  EXPECT_EQ(ads.Count(AdRequest::Interstitial, "LevelComplete"), 5);
 }
 
 TEST(AdService, GrownUpSwitchShowsNoCardAndPaysAtOnce) {

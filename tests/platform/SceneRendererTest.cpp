@@ -412,6 +412,32 @@ TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
   }
 }
 
+// The ground and the edge strip along its top run unbroken from point to
+// point: nothing shows through between two of their pieces.
+TEST_F(SceneFixture, TerrainEdgeShowsNoSeamsBetweenItsPoints) {
+  for (Vec2 window : {Vec2{1280, 720}, Vec2{997, 561}}) {
+    for (float step : {0.5f, 2.0f, 2.37f}) {
+      SCOPED_TRACE(::testing::Message() << window.x << "x" << window.y << ", points " << step << " apart");
+      Open(static_cast<int>(window.x), static_cast<int>(window.y));
+      GameObject* o = engine.CreateObject("Ground");
+      auto* t = o->AddComponent<TerrainRenderer>();
+      for (float x = -40; x <= 40; x += step) t->points.push_back({x, -2});
+      t->fill = t->fillDark = kGreen;
+      t->edge = t->edgeHighlight = kBlue;
+      t->edgeWidth = 0.5f;
+      Draw();
+      const Vec2 a = renderer->LayoutToWindow(camera->WorldToLayout({0, -2.25f, 0}));
+      const Vec2 b = renderer->LayoutToWindow(camera->WorldToLayout({0, -5, 0}));
+      for (int x = 1; x + 1 < static_cast<int>(window.x); ++x) {
+        ASSERT_TRUE(Near(shot.At(x, static_cast<int>(a.y)), kBlue)) << "edge, column " << x;
+        ASSERT_TRUE(Near(shot.At(x, static_cast<int>(b.y)), kGreen)) << "fill, column " << x;
+      }
+      engine.Destroy(o);
+      engine.Frame(1.0 / 60);
+    }
+  }
+}
+
 // Ground across the whole view (in one piece or two side by side) hides what
 // lies behind it below its lowest edge point, and what lies behind the opaque
 // rows of a strip on it; what shows above them, in a valley, beside a ground

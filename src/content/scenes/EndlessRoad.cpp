@@ -5,6 +5,8 @@
 
 #include "content/Hazards.h"
 #include "content/TrackResources.h"
+#include "content/art/ArtLibrary.h"
+#include "content/scenes/SceneParts.h"
 #include "content/levels/LevelTable.h"
 #include "game/driving/EndColliderHit_Controller.h"
 #include "game/driving/Joint_Terrian.h"
@@ -18,6 +20,7 @@ namespace bb {
 namespace {
 
 constexpr float kFirstStart = -40;  // the cars start near x = 0 on the first piece
+constexpr float kGroundBottom = -60;  // as deep as the road's own fill
 
 GameObject* Trigger(Engine& e, GameObject* parent, const std::string& name, const LevelData& d, float x) {
   GameObject* o = e.CreateObject(name, parent);
@@ -28,13 +31,11 @@ GameObject* Trigger(Engine& e, GameObject* parent, const std::string& name, cons
   return o;
 }
 
-// A wall standing at the piece's start, stopping a car that rolls back.
-GameObject* Wall(Engine& e, GameObject* parent) {
-  GameObject* o = e.CreateObject("BackWall", parent);
-  o->localPosition = {-0.5f, 12, 0};
-  auto* box = o->AddComponent<BoxCollider2D>();
-  box->size = {1, 30};
-  box->friction = 0;
+// The bank at the piece's start, shown while the piece behind is gone: the
+// road's back end looks as a career road's ends do, and a car that rolls
+// back climbs it a little and rolls forward again.
+GameObject* BackBank(Engine& e, GameObject* parent, const LevelData& d, int map) {
+  GameObject* o = AddRoadEnd(e, parent, d.ground.front(), -1, GroundThemeFor(map), kGroundBottom);
   o->SetActive(false);
   return o;
 }
@@ -66,7 +67,7 @@ EndlessRoad BuildEndlessRoad(Engine& e, int map) {
     p.end = Trigger(e, seg, "EndTrigger", d, length - 30);
     p.endPoint = e.CreateObject("EndPoint", seg);
     p.endPoint->localPosition = {length, d.ground.back().y, 0};
-    road.walls.push_back(Wall(e, seg));
+    road.walls.push_back(BackBank(e, seg, d, map));
     road.segments.push_back(seg);
     pieces.push_back(std::move(p));
   }
@@ -84,7 +85,7 @@ EndlessRoad BuildEndlessRoad(Engine& e, int map) {
     for (GameObject* o : pieces[next].shownAgain) joint->ObjectHolder.emplace_back(o);
     pieces[i].end->AddComponent<EndColliderHit_Controller>()->Terrian = road.segments[next];
   }
-  // The first two pieces lie ready; the wall behind the start stands.
+  // The first two pieces lie ready; the bank behind the start stands.
   for (std::size_t i = 2; i < n; ++i) road.segments[i]->SetActive(false);
   road.walls[0]->SetActive(true);
   return road;

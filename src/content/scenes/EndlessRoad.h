@@ -1,8 +1,8 @@
 // The endless road of a map: three pieces of road that take turns. Each
-// piece carries a start trigger (hides the piece behind, raises a wall behind
-// the car, re-arms its joint), a joint trigger in its middle (moves the next
-// piece to its end and puts that piece's pickups back) and an end trigger
-// (makes sure the next piece shows).
+// piece carries a start trigger (hides the piece behind, shows the bank at
+// the piece's start behind the car, re-arms its joint), a joint trigger in
+// its middle (moves the next piece to its end, hides that piece's bank and
+// puts its pickups back) and an end trigger (makes sure the next piece shows).
 #pragma once
 
 #include <vector>
@@ -13,7 +13,7 @@ namespace bb {
 
 struct EndlessRoad {
   std::vector<GameObject*> segments;
-  std::vector<GameObject*> walls;
+  std::vector<GameObject*> walls;  // the bank at each piece's start
 };
 // Builds the road under a new object; the first piece starts at x = -40.
 EndlessRoad BuildEndlessRoad(Engine& e, int map);

@@ -12,12 +12,15 @@
 #include "content/UiKit.h"
 #include "game/app/AdsManager.h"
 #include "game/driving/BubbleLoad.h"
+#include "game/driving/EndlessRunEnd.h"
+#include "game/driving/FuelGauge_Controller.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/Pause.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/tracks/MapResources.h"
 #include "game/tracks/Map_Selection.h"
+#include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Ui.h"
 
@@ -28,6 +31,31 @@ namespace {
 constexpr std::array<const char*, 9> kEndlessScenes = {
     "Endless_City",   "Endless_Candy",    "Endless_Beach",  "Endless_Country", "Endless_Forest",
     "Endless_IceCream", "Endless_Mountain", "Endless_Racing", "Endless_Snow"};
+
+// The fuel gauge where a race has its distance bar: a can and a bar that
+// empties as the road goes by; the can pulses red when little is left.
+void AddFuelGauge(Engine& e, const Hud& hud, GameManager& manager) {
+  GameObject* box = ui::Group(e, hud.root, "FuelGauge", ui::At(0.5f, 1, -60, -70, 640, 100));
+  ui::Picture(e, box, "FuelIcon", "Fuel", ui::At(0, 0.5f, 50, 0, 100, 100))->raycastTarget = false;
+  Image* low = ui::Picture(e, box, "FuelLow", "Fuel", ui::At(0, 0.5f, 50, 0, 100, 100));
+  low->raycastTarget = false;
+  low->color = Color::Hex(0xff6b5b);
+  auto* pulse = low->gameObject()->AddComponent<SimpleAnimation>();
+  pulse->kind = AnimationKind::Pulse;
+  pulse->amount = 0.18f;
+  pulse->speed = 2;
+  Image* back = ui::Picture(e, box, "FuelBack", "Bar_Back", ui::At(0, 0.5f, 380, 0, 520, 50));
+  back->preserveAspect = false;
+  back->raycastTarget = false;
+  Image* fill = ui::Picture(e, back->gameObject(), "FuelFill", "Bar_Fill", ui::At(0.5f, 0.5f, 0, 0, 520, 50));
+  fill->preserveAspect = false;
+  fill->raycastTarget = false;
+  fill->type = ImageType::Filled;
+  auto* gauge = manager.gameObject()->AddComponent<FuelGauge_Controller>();
+  gauge->fill = fill;
+  gauge->lowSign = low->gameObject();
+  low->gameObject()->SetActive(false);
+}
 
 }  // namespace
 
@@ -57,11 +85,13 @@ void BuildEndless(Engine& e, int map) {
   if (GameObject* flag = e.FindIncludingInactive("FinishIcon")) flag->SetActive(false);
   AddRunDisplay(*core.manager, hud, core.coinSound);
   core.manager->DitanceSlider = nullptr;
+  AddFuelGauge(e, hud, *core.manager);
+  // However the drive ends, its record and coins are kept.
+  core.manager->gameObject()->AddComponent<EndlessRunEnd>()->map = map;
   if (auto* wallet = hud.coins->gameObject()->AddComponent<Coin_Update>()) wallet->Coin_Text = hud.coins;
 
-  // An endless drive ends only in a crash: the pause menu's home picture is the way out.
-  Pause* pause = WirePause(e, hud, panels, nullptr, true);
-  AddTryAgain(e, canvas, *pause, panels.pauseMenu);
+  Pause* pause = WirePause(e, hud, panels, nullptr);
+  AddAdvertBreaks(e, {AddTryAgain(e, canvas, *pause, panels.pauseMenu)});
   WireToggles(hud);
   AddSoundsAndMusic(e, core.coinSound);
 

@@ -232,7 +232,7 @@ Panels BuildPanels(Engine& e, GameObject* canvas) {
   p.pauseMenu = Popup(e, canvas, "PauseMenu", {1000, 460});
   p.resume = ui::PictureButton(e, p.pauseMenu, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 250, 250))->gameObject();
   p.retry = ui::PictureButton(e, p.pauseMenu, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 230, 230))->gameObject();
-  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Home", At(0.5f, 0.5f, 300, 0, 230, 230))->gameObject();
+  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Back", At(0.5f, 0.5f, 300, 0, 230, 230))->gameObject();
   p.pauseMenu->SetActive(false);
 
   p.newMap = Popup(e, canvas, "NewMapUnlock", {900, 700});

@@ -1,12 +1,13 @@
 // Pieces both kinds of driving scene wire the same way: the pause menu and
 // the back key, the in-game toggles, the countdown sounds and the music, the
-// run display, and the try-again panel after a crash.
+// run display, the try-again panel after a crash and the breaks for advert cards.
 #include <string>
 
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/TryAgainPanel.h"
+#include "game/app/AdvertBreak.h"
 #include "game/app/SettingsLoader.h"
 #include "game/app/StartSound_Controller.h"
 #include "game/driving/BubbleLoad.h"
@@ -23,7 +24,7 @@ void OnTapped(GameObject* o, std::function<void()> f) {
   if (auto* b = o ? o->GetComponent<Button>() : nullptr) b->AddListener(std::move(f));
 }
 
-Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace, bool exitGoesHome) {
+Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace) {
   GameObject* pauseObject = e.CreateObject("Pause");
   auto* pause = pauseObject->AddComponent<Pause>();
   pause->PauseMen = panels.pauseMenu;
@@ -34,11 +35,7 @@ Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* pr
     Switch_GamePlay::RaceAgain();  // a career race comes again as it was, not as "next"
     if (p) p->Retry();
   });
-  Engine* engine = &e;
-  if (exitGoesHome)
-    OnTapped(panels.exit, [engine] { LoadHome(*engine); });
-  else
-    OnTapped(panels.exit, [p] { if (p) p->Exit(); });
+  OnTapped(panels.exit, [p] { if (p) p->Exit(); });
   auto* back = pauseObject->AddComponent<RaceBackKey>();
   back->pause = pause;
   back->pauseMenu = panels.pauseMenu;
@@ -93,6 +90,7 @@ GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject*
   watch->panel = t.root;
   watch->distance = t.distance;
   watch->coins = t.coins;
+  watch->emptyTank = t.emptyTank;
   watch->pauseMenu = pauseMenu;
   Ref<Pause> p = &pause;
   OnTapped(t.retry, [p] { if (p) p->Retry(); });
@@ -100,6 +98,11 @@ GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject*
   OnTapped(t.home, [engine] { LoadHome(*engine); });
   if (auto* back = pause.GetComponent<RaceBackKey>()) back->afterFinish.emplace_back(t.root);
   return t.root;
+}
+
+void AddAdvertBreaks(Engine& e, const std::vector<GameObject*>& breaks) {
+  auto* marks = e.CreateObject("AdvertBreaks")->AddComponent<AdvertBreak>();
+  for (GameObject* o : breaks) marks->breaks.emplace_back(o);
 }
 
 }  // namespace bb

@@ -112,7 +112,8 @@ void BuildGamePlay(Engine& e) {
   });
   auto* back = pause->GetComponent<RaceBackKey>();
   for (GameObject* o : {results.root, panels.newMap, meter}) back->afterFinish.emplace_back(o);
-  AddTryAgain(e, canvas, *pause, panels.pauseMenu);
+  GameObject* tryAgain = AddTryAgain(e, canvas, *pause, panels.pauseMenu);
+  AddAdvertBreaks(e, {results.root, tryAgain});
   Engine* engine = &e;
   OnTapped(results.home, [engine] {
     engine->SetTimeScale(1);

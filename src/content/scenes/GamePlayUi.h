@@ -120,6 +120,7 @@ struct TryAgain {
   GameObject* home = nullptr;
   Text* distance = nullptr;
   Text* coins = nullptr;
+  GameObject* emptyTank = nullptr;  // shown when the run ended on an empty tank
 };
 TryAgain BuildTryAgain(Engine& e, GameObject* canvas);
 
@@ -128,15 +129,16 @@ class AudioSource;
 class BubbleLoad;
 class GameManager;
 void OnTapped(GameObject* button, std::function<void()> f);
-// The pause menu's buttons and the back key; `preRace` may be null. With
-// `exitGoesHome` the menu's home picture goes home instead of restarting.
-Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace, bool exitGoesHome = false);
+// The pause menu's buttons and the back key; `preRace` may be null.
+Pause* WirePause(Engine& e, const Hud& hud, const Panels& panels, GameObject* preRace);
 void WireToggles(const Hud& hud);
 void AddSoundsAndMusic(Engine& e, AudioSource* coinSound);
 // The manager's labels and jump button, and the run display on its object.
 BubbleLoad* AddRunDisplay(GameManager& manager, const Hud& hud, AudioSource* coinSound);
 // The try-again panel, opened when a crash freezes the game.
 GameObject* AddTryAgain(Engine& e, GameObject* canvas, Pause& pause, GameObject* pauseMenu);
+// The panels whose showing ends a race: the one moment an advert card may come.
+void AddAdvertBreaks(Engine& e, const std::vector<GameObject*>& breaks);
 
 // The look of that panel (its icon, rows and markers), with object names
 // that start with `prefix`.

@@ -1,4 +1,4 @@
-// After a crash has frozen the game, a friendly panel: how far the car came,
+// After a crash or an empty tank has frozen the game, a friendly panel: how far the car came,
 // the run's coins paid into the wallet, a big retry button and a home button.
 #pragma once
 
@@ -15,6 +15,7 @@ class TryAgainOnCrash : public Component {
   Ref<Text> distance;
   Ref<Text> coins;
   Ref<GameObject> pauseMenu;  // hidden when the panel opens
+  Ref<GameObject> emptyTank;  // shown when the tank ran dry
   void Update() override;
 
  private:

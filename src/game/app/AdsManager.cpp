@@ -44,6 +44,11 @@ void AdsManager::ShowInterstitial(const std::string& placement) {
   service.Interstitial(placement, time().realtimeSinceStartup());
 }
 
+void AdsManager::AtBreak() {
+  service.cardsOff = Prefs().GetInt(keys::AdvertCardsOff) == 1;
+  service.Break(time().realtimeSinceStartup());
+}
+
 void AdsManager::ShowRewarded(std::function<void()> reward, const std::string& placement) {
   // The callback runs at most once: the service drops it after granting it.
   service.cardsOff = Prefs().GetInt(keys::AdvertCardsOff) == 1;

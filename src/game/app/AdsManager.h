@@ -18,8 +18,13 @@ class AdsManager : public Component {
  public:
   static inline Ref<AdsManager> Instance;
 
-  // Returns at once; nothing waits for or reacts to it.
+  // Returns at once; nothing waits for or reacts to it. Its card waits for
+  // the next break in the play (AtBreak).
   void ShowInterstitial(const std::string& placement);
+  // A race is over: the moment an owed interstitial card may come.
+  void AtBreak();
+  // A race begins: it may have one card.
+  void RaceStart() { service.RaceStart(); }
   // Calls `reward` once when the advert has been watched, never otherwise.
   void ShowRewarded(std::function<void()> reward, const std::string& placement);
   void ShowBanner();

@@ -1,5 +1,7 @@
 #include "game/app/Autoplay.h"
 
+#include <algorithm>
+
 #include "game/app/MiniGameAutoplay.h"
 #include "game/driving/CarController.h"
 #include "game/race/MultiPlayer_Controller.h"
@@ -9,11 +11,21 @@
 
 namespace bb {
 
+bool OnTop(Engine& e, const GameObject& o) {
+  if (!o.GetComponent<RectTransform>()) return true;  // a thing in the world
+  Vec2 p;
+  if (!LayoutPointOf(e, o, p)) return false;
+  for (const GameObject* hit = UiHitTest(e, p); hit; hit = hit->parent())
+    if (hit == &o) return true;
+  return false;
+}
+
 namespace {
+// On screen and not under a pop-up or a card: a tap would reach it.
 bool Tappable(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
-  if (auto* b = o->GetComponent<Button>()) return b->interactable;
-  return true;
+  if (auto* b = o->GetComponent<Button>(); b && !b->interactable) return false;
+  return OnTop(o->engine(), *o);
 }
 }  // namespace
 
@@ -41,14 +53,21 @@ bool AutoplayDriver::Tap(const std::string& name) {
   return true;
 }
 
-// The mode choice: the career, and every endlessEvery-th time the endless drive.
+// On the main page the first drive is due at once; the results give way to
+// one only a gap after the last (or after the start).
+bool AutoplayDriver::EndlessDue(bool onMainPage) const {
+  if (endlessGapSeconds <= 0 || engine().SceneIndex("Map_Selection") < 0) return false;
+  if (onMainPage && lastEndlessAt_ < 0) return true;
+  return time().realtimeSinceStartup() - std::max(lastEndlessAt_, 0.0) >= endlessGapSeconds;
+}
+
+// The mode choice: the mini-games now and then, an endless drive when one is due, else the career.
 bool AutoplayDriver::MainPageStep() {
   Engine& e = engine();
   GameObject* modes = lookup_.Find(e, "ModeSelection");
   if (e.ActiveSceneName() != "Main_Page" || !modes) return false;
-  const bool endless = endlessEvery > 0 && modeChoices % endlessEvery == endlessEvery - 1 &&
-                       e.SceneIndex("Map_Selection") >= 0;
   const bool miniGames = miniGamesEvery > 0 && modeChoices % miniGamesEvery == 0 && e.SceneIndex("MiniGames") >= 0;
+  const bool endless = !miniGames && EndlessDue(true);
   if (!Tap(miniGames ? "MiniGamesMode" : endless ? "EndlessMode" : "RacingMode")) return false;
   ++modeChoices;
   return true;
@@ -56,10 +75,15 @@ bool AutoplayDriver::MainPageStep() {
 
 bool AutoplayDriver::EndlessStep() {
   const std::string& scene = engine().ActiveSceneName();
+  if (scene == "Main_Page") droveEndless_ = false;
+  // Out of a drive through the pause menu: the map screen, and back home from there.
+  if (scene == "Map_Selection" && droveEndless_) return Tap("BackButton");
   if (scene.rfind("Endless_", 0) != 0) {
     driveScene_.clear();
     return false;
   }
+  if (!droveEndless_) lastEndlessAt_ = time().realtimeSinceStartup();
+  droveEndless_ = true;
   if (scene != driveScene_) {
     driveScene_ = scene;
     driveSince_ = time().time();
@@ -67,6 +91,22 @@ bool AutoplayDriver::EndlessStep() {
   if (Tap("TryAgainHome")) return true;  // after a crash
   if (time().time() - driveSince_ < endlessSeconds) return false;
   return Tap("PauseExit") || Tap("PauseButton");
+}
+
+bool AutoplayDriver::ResultsStep() {
+  if (!Tappable(lookup_.Find(engine(), "NextButton"))) {
+    resultsSince_ = -1;
+    return false;
+  }
+  if (!EndlessDue(false)) return false;
+  // A pop-up over the results (the unlock meter, a prompt) is answered first.
+  for (const std::string& name : tapOrder)
+    if (name != "NextButton" && name != "PlayButton" && Tappable(lookup_.Find(engine(), name))) return false;
+  // The race's coins fly into the wallet first.
+  const double now = time().realtimeSinceStartup();
+  if (resultsSince_ < 0) resultsSince_ = now;
+  if (now - resultsSince_ < 1.5) return true;
+  return Tap("HomeButton");
 }
 
 void AutoplayDriver::ReleaseGas() {
@@ -118,7 +158,8 @@ void AutoplayDriver::Update() {
   }
   // Buttons, at a child's pace.
   if (now < nextTapAt_) return;
-  if (MainPageStep() || EndlessStep()) return;
+  if (Tap("AdvertClose")) return;  // a card covers every screen's own buttons
+  if (MainPageStep() || EndlessStep() || ResultsStep()) return;
   if (MenuStep()) {
     nextTapAt_ = now + 1.0;
     return;

@@ -1,9 +1,12 @@
 // A simple driver that plays as a child would, through the same taps and
 // pedals, from launch: it accepts the privacy notice, picks a mode on the
-// main page (mostly the career, now and then the endless drive), presses
-// play, holds the gas, jumps when stuck and taps the results' and pop-ups'
-// buttons. For demos, soak runs and benchmarks. Screens add their buttons
-// to tapOrder, or a small step of their own (see MainPageStep).
+// main page (the mini-games first, then an endless drive, then the career),
+// presses play, holds the gas, jumps when stuck and taps the results' and
+// pop-ups' buttons. Every so often it goes home from a race's results for
+// another endless drive, on a map that has no endless record yet, and then
+// takes the career up where it was. For demos, soak runs and benchmarks.
+// Screens add their buttons to tapOrder, or a small step of their own (see
+// MainPageStep).
 #pragma once
 
 #include <string>
@@ -23,8 +26,11 @@ class AutoplayDriver : public Component {
                                        "MeterClaim",       "NextButton",      "TryAgainRetry",    "UnlockCoinsClose",
                                        "NotenoughClose",   "CongratsClose",   "ForestPop_Close",  "candypop_Close",
                                        "iccreampop_Close"};
-  // One endless drive in this many mode choices (when the map screen exists).
-  int endlessEvery = 4;
+  // An endless drive comes at the first mode choice after the mini-games
+  // and then again, from a race's results, once this long (real seconds)
+  // has passed since the last one or the start (when the map screen
+  // exists; 0: never).
+  double endlessGapSeconds = 1500;
   // The mini-games (toured by MiniGameAutoplay) in this many mode choices, the first of them.
   int miniGamesEvery = 5;
   std::string gasPedal = "GasPedal";
@@ -42,15 +48,24 @@ class AutoplayDriver : public Component {
   bool MainPageStep();
   // The endless drive: home after a crash, or after a while through the pause menu.
   bool EndlessStep();
+  // A race's results: home instead of the next race when an endless drive is due.
+  bool ResultsStep();
+  bool EndlessDue(bool onMainPage) const;
   // The garage, map and level screens: picks a car (now and then buying one
   // first), a map and a level. True when it tapped something.
   bool MenuStep();
   bool PressOneOf(const std::vector<std::string>& names);
+  // The highest-numbered of prefix1..prefix<count> that is offered.
+  bool PressLastOf(const std::string& prefix, int count);
+  bool PressOrSwipeTo(const std::string& name);
   void ReleaseGas();
   long long gasPointer_ = -1;
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
   double stuckSince_ = -1;
+  bool droveEndless_ = false;  // since the main page was last shown
+  double lastEndlessAt_ = -1;  // real time of the last endless drive's start, or never
+  double resultsSince_ = -1;   // the results' next button first seen
   std::string driveScene_;  // the endless scene being driven, and since when
   double driveSince_ = 0;
   int stuckTries_ = 0;
@@ -59,6 +74,9 @@ class AutoplayDriver : public Component {
   Vec2 tapPos_;
   ObjectLookup lookup_;  // the buttons and pedal it looks for every frame
 };
+
+// Whether a tap at the object's middle would reach it (no pop-up over it).
+bool OnTop(Engine& engine, const GameObject& object);
 
 // Puts the driver into the running game (it survives scene loads).
 class Autoplay {

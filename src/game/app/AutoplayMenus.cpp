@@ -1,10 +1,12 @@
 // The autoplay driver on the garage, map and level screens.
 #include "game/app/Autoplay.h"
+#include "game/driving/GameManager.h"
 #include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"
 #include "platform/Engine.h"
 #include "platform/Harness.h"
 #include "platform/Random.h"
+#include "platform/ScrollRect.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 
@@ -18,7 +20,16 @@ bool Offered(Engine& e, ObjectLookup& lookup, const std::string& name) {
   auto* b = o->GetComponent<Button>();
   if (!b || !b->isActiveAndEnabled() || !b->interactable) return false;
   Vec2 p;
-  return LayoutPointOf(e, *o, p) && p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080;
+  return LayoutPointOf(e, *o, p) && p.x > 0 && p.x < 1920 && p.y > 0 && p.y < 1080 && OnTop(e, *o);
+}
+
+// Open for a finger, but scrolled out of the screen.
+bool OffScreen(Engine& e, ObjectLookup& lookup, const std::string& name) {
+  GameObject* o = lookup.Find(e, name);
+  if (!o || !o->activeInHierarchy()) return false;
+  auto* b = o->GetComponent<Button>();
+  Vec2 p;
+  return b && b->isActiveAndEnabled() && b->interactable && LayoutPointOf(e, *o, p) && (p.x < 0 || p.x > 1920);
 }
 
 bool Shown(Engine& e, ObjectLookup& lookup, const std::string& name) {
@@ -34,6 +45,35 @@ bool AutoplayDriver::PressOneOf(const std::vector<std::string>& names) {
   if (offered.empty()) return false;
   Press(offered[static_cast<std::size_t>(random().Index(static_cast<int>(offered.size())))]);
   return true;
+}
+
+bool AutoplayDriver::PressLastOf(const std::string& prefix, int count) {
+  for (int n = count; n >= 1; --n) {
+    const std::string name = prefix + std::to_string(n);
+    if (!Offered(engine(), lookup_, name)) continue;
+    Press(name);
+    return true;
+  }
+  return false;
+}
+
+// Presses the button, or swipes the map list towards it when it lies off
+// the screen; false when neither can be done.
+bool AutoplayDriver::PressOrSwipeTo(const std::string& name) {
+  Engine& e = engine();
+  if (Offered(e, lookup_, name)) {
+    Press(name);
+    return true;
+  }
+  GameObject* list = lookup_.Find(e, "MapList");
+  GameObject* button = lookup_.Find(e, name);
+  auto* scroll = list ? list->GetComponent<ScrollRect>() : nullptr;
+  RectTransform* content = scroll ? scroll->content.get() : nullptr;
+  Vec2 at;
+  if (!content || !button || !LayoutPointOf(e, *button, at)) return false;
+  const float before = content->anchoredPosition.x;
+  scroll->MoveBy(at.x > 960 ? -700.0f : 700.0f);  // a swipe: positive brings earlier maps in
+  return content->anchoredPosition.x != before;
 }
 
 bool AutoplayDriver::MenuStep() {
@@ -55,16 +95,30 @@ bool AutoplayDriver::MenuStep() {
     if (random().Index(3) == 0 && PressOneOf(affordable)) return true;
     return PressOneOf(cars);
   }
+  if (scene == "Map_Selection" && GameManager::IsEndless) {
+    // A map without an endless record first (its play or try button,
+    // whichever it shows), then any.
+    std::vector<std::string> fresh, any;
+    for (int m = 1; m <= 9; ++m) {
+      const std::string n = std::to_string(m);
+      for (const std::string& b : {"MapPlay" + n, "MapTry" + n}) {
+        any.push_back(b);
+        if (Prefs().GetInt(keys::DistanceCount(m), 0) <= 0 && (Offered(e, lookup_, b) || OffScreen(e, lookup_, b)))
+          fresh.push_back(b);
+      }
+    }
+    if (!fresh.empty()) return PressOrSwipeTo(fresh.front());
+    return PressOneOf(any);
+  }
+  // The career: the furthest map open, where the career stands.
   if (scene == "Map_Selection") {
-    std::vector<std::string> maps;
-    for (int m = 1; m <= 9; ++m) maps.push_back("MapPlay" + std::to_string(m));
-    return PressOneOf(maps);
+    for (int m = 9; m >= 1; --m) {
+      const std::string b = "MapPlay" + std::to_string(m);
+      if (Offered(e, lookup_, b) || OffScreen(e, lookup_, b)) return PressOrSwipeTo(b);
+    }
+    return false;
   }
-  if (scene == "Level_Selection") {
-    std::vector<std::string> levels;
-    for (int n = 1; n <= 6; ++n) levels.push_back("Level" + std::to_string(n));
-    return PressOneOf(levels);
-  }
+  if (scene == "Level_Selection") return PressLastOf("Level", 6);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/driving/BubbleLoad.h"
 #include "game/driving/CarController.h"
+#include "game/driving/FuelGauge_Controller.h"
 #include "game/driving/SmoothFollow2D.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
@@ -59,8 +60,10 @@ void GameManager::AddCoin(int value) {
   Prefs().SetInt(keys::Coins, Coins);
 }
 
-void GameManager::AddFuel(int) {
+void GameManager::AddFuel(int value) {
   if (coinSound) coinSound->Play();
+  // The endless drive's gauge, where the scene has one.
+  if (auto* gauge = GetComponent<FuelGauge_Controller>()) gauge->Refill(value);
 }
 
 float GameManager::PlayerX() const {
@@ -143,13 +146,16 @@ Routine GameManager::DeadFuel() {
 
 void GameManager::LoadOutOfFuelData() {
   // The map screen is gone by now; the map it started the run from outlives it.
-  int m = Map_Selection::getDistanceValue;
-  std::string key = keys::DistanceCount(m);
-  if (DistanceCount > Prefs().GetInt(key, 0)) Prefs().SetInt(key, DistanceCount);
-  int stored = Prefs().GetInt(key, 0);
+  StoreEndlessRecord(Prefs(), Map_Selection::getDistanceValue, DistanceCount);
+}
+
+void StoreEndlessRecord(SettingsStore& prefs, int map, int distance) {
+  std::string key = keys::DistanceCount(map);
+  if (distance > prefs.GetInt(key, 0)) prefs.SetInt(key, distance);
+  int stored = prefs.GetInt(key, 0);
   if (stored > MapSetDistance_Controller::count) {
     MapSetDistance_Controller::count = stored;
-    Prefs().SetInt(keys::BigDistance, MapSetDistance_Controller::count);
+    prefs.SetInt(keys::BigDistance, MapSetDistance_Controller::count);
   }
 }
 

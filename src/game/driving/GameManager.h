@@ -55,4 +55,9 @@ class GameManager : public Component {
   void StoreBestDistance();
 };
 
+// The endless record of a map ("DistanceCount" + map) and the best over all
+// maps ("BigDistance"), each only ever raised.
+class SettingsStore;
+void StoreEndlessRecord(SettingsStore& prefs, int map, int distance);
+
 }  // namespace bb

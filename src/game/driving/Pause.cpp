@@ -3,6 +3,8 @@
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
 #include "game/driving/CarInput.h"
+#include "game/driving/CoinsGenerator.h"
+#include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/AudioSource.h"
@@ -64,6 +66,17 @@ void Pause::Retry() {
   engine().LoadScene(engine().ActiveSceneName());
 }
 
-void Pause::Exit() { Retry(); }
+// Exit leaves the race: for the level screen, or after an endless drive for
+// the map screen. The coins of the run come along.
+void Pause::Exit() {
+  Click();
+  engine().SetTimeScale(1);
+  PayRunCoins(Prefs(), false);
+  const char* screen = GameManager::IsEndless ? "Map_Selection" : "Level_Selection";
+  if (engine().SceneIndex(screen) >= 0)
+    engine().LoadScene(screen);
+  else
+    engine().LoadScene(engine().ActiveSceneName());  // a game without that screen: a fresh run
+}
 
 }  // namespace bb

@@ -1,4 +1,5 @@
-// The pause button and menu: resume, retry, exit. Pausing lets go of the
+// The pause button and menu: resume, retry, exit (back to the level screen,
+// or the map screen after an endless drive). Pausing lets go of the
 // pedals; resuming gives the pedals back only if the race was on (a pause
 // during the countdown does not start the car before GO).
 #pragma once
