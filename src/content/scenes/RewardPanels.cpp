@@ -317,6 +317,7 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
 
 RewardPopups AddRewardPanels(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
                              std::function<void()> rate) {
+  BuildCarWonCheer(e);
   BuildAchievementTimer(e, canvas, trophyBadge);
   GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
   GiftBox gift = BuildGiftBox(e, canvas, nullptr);
