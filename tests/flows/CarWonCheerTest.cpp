@@ -60,11 +60,7 @@ struct CarWonMoment : ::testing::Test {
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("MeterClaim"); }, 5));
     h.Seconds(0.6);
     ASSERT_TRUE(h.Tap("MeterClaim"));
-    // The claim plays the advert the child chose, watched to its end.
-    h.Frames(2);
-    ASSERT_TRUE(h.IsShown("AdvertBackdrop"));
-    h.Seconds(5.2);
-    ASSERT_TRUE(h.Tap("AdvertClose"));
+    ASSERT_TRUE(WatchTheAdvertCard(h)) << "the claim plays the advert the child chose";
   }
   // Car 4 bought with the coins it costs.
   void BuyInTheGarage() {
