@@ -142,11 +142,7 @@ TEST_F(BalloonPop, ResultAgreesWithTheWallet) {
 
   h.Seconds(1);
   ASSERT_TRUE(h.Tap("BalloonCoinsAgain"));
-  h.Frames(2);
-  ASSERT_TRUE(h.IsShown("AdvertBackdrop"));
-  h.Seconds(5.2);
-  ASSERT_TRUE(h.Tap("AdvertClose"));
-  h.Frames(2);
+  ASSERT_TRUE(WatchTheAdvertCard(h));
   EXPECT_EQ(h.StoredInt(keys::Coins), 20 + 2 * earned);
   EXPECT_EQ(h.Label("CoinsScore"), std::to_string(2 * earned));
 }

@@ -30,6 +30,17 @@ struct GameHarness : Harness {
   }
 };
 
+// The advert card (AddAdvertCard) that a tap just asked for, watched to its
+// end and closed; false when it did not come.
+inline bool WatchTheAdvertCard(Harness& h) {
+  h.Frames(2);
+  if (!h.IsShown("AdvertBackdrop")) return false;
+  h.Seconds(5.2);
+  if (!h.Tap("AdvertClose")) return false;
+  h.Frames(2);
+  return true;
+}
+
 // A finger put down where an object is (or will be: hidden objects count),
 // held until the finger goes out of scope.
 struct FingerAt {

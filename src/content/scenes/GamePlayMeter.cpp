@@ -77,6 +77,7 @@ void BuildDivisionStrip(Engine& e, GameObject* parent, const std::string& prefix
 }
 
 GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* division) {
+  BuildCarWonCheer(e);
   GameObject* root = ui::Fill(e, canvas, "UnlockMeter", Color{0.05f, 0.08f, 0.15f, 0.55f});
   auto* meter = root->AddComponent<Percentage_Controller>();
   meter->percentageObject = root;

@@ -328,6 +328,7 @@ void AddCloseOf(RewardPopups& out, GameObject* popup, const std::string& path) {
 // back key's list of their closes.
 RewardPopups AddGiftAndTrophy(Engine& e, GameObject* canvas, ui::Place giftButton, ui::Place trophyBadge,
                               GiftBox& gift) {
+  BuildCarWonCheer(e);
   BuildAchievementTimer(e, canvas, trophyBadge);
   GameObject* timerSlot = ui::Group(e, canvas, "GiftTimerSlot", {{0.5f, 0.5f}, {0, 0}, {1, 1}});
   gift = BuildGiftBox(e, canvas, nullptr);

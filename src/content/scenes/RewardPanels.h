@@ -11,6 +11,7 @@
 
 namespace bb {
 
+class CarWonCheer;
 class Claimed_Controller1;
 class GifPlayAnimation_Controller;
 class GifBoxMain_Controller;
@@ -55,6 +56,9 @@ RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject*
 
 // The trophy badge counting down to the Normal and Classic cars, with the
 // celebration pop-up it opens when the time is up.
+// The won car's moment (CarWonCheer), once per screen.
+CarWonCheer* BuildCarWonCheer(Engine& e);
+
 GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
 
 class Button;

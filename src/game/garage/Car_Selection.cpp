@@ -4,6 +4,7 @@
 
 #include "game/app/AdsManager.h"
 #include "game/app/Sound_Effect.h"
+#include "game/rewards/CarWonCheer.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "game/save/UnlockedCarList.h"
@@ -130,6 +131,7 @@ void Car_Selection::BuyACars(int index) {
   ShowCoins();
   if (Coin_Update::instance) Coin_Update::instance->OnCheckCoiUpdate();
   MarkOwned(k);
+  CarWonCheer::CheerThen(engine(), PictureOf(k));
 }
 
 void Car_Selection::PlayParticle() {

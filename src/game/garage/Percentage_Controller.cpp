@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rewards/CarWonCheer.h"
 #include "game/save/Keys.h"
 #include "game/save/UnlockedCarList.h"
 #include "game/save/StoredNumbers.h"
@@ -164,12 +165,19 @@ void Percentage_Controller::OnClickClaimFunction() {
   p.SetFloat(keys::FillImage, 0);
   p.SetInt(keys::CurrentCount, 0);
   p.SetInt(keys::SelectedCar, carIndex);
+  CarWonCheer::CheerThen(engine(), precntangeVehicles ? precntangeVehicles->sprite : std::string());
   StartRoutine(LoadClaimWait());
 }
 
 Routine Percentage_Controller::LoadClaimWait() {
   SetShown(loseBtn, false);
   SetShown(claimBtn, false);
+  // The won car has its moment before the meter closes.
+  for (;;) {
+    CarWonCheer* cheer = engine().FindFirst<CarWonCheer>(true);
+    if (!cheer || !cheer->cheering()) break;
+    co_await NextFrame();
+  }
   Invoke([this] { ObjectDisable(); }, 0.7, "ObjectDisable");
   co_await WaitSeconds(1);
   Scale(percentagebg, 0, 0.5f);

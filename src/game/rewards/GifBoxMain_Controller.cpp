@@ -1,5 +1,6 @@
 #include "game/rewards/GifBoxMain_Controller.h"
 
+#include "game/rewards/CarWonCheer.h"
 #include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
@@ -167,7 +168,11 @@ void GifBoxMain_Controller::OnClickClaimGif() {
         Invoke([this] { SetShown(GifCrossObject, false); }, 0.5, "HideGift");
       },
       1, "ShrinkGift");
-  engine().LoadSceneAsync(engine().ActiveSceneName());
+  // A car has its moment before the screen comes again; coins go at once.
+  Engine* e = &engine();
+  const bool car = cuurentId != 2 && cuurentId != 3;
+  CarWonCheer::CheerThen(*e, car && Vehicle ? Vehicle->sprite : std::string(),
+                         [e] { e->LoadSceneAsync(e->ActiveSceneName()); });
   SetShown(clainbtn, false);
   SetShown(noThankx, false);
   if (Celebration) Celebration->Play();
