@@ -242,9 +242,9 @@ class WindowedRun {
     const auto now = Clock::now();  // the frame's work starts here
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
-    if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate(), carried_ = 0;
+    if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate(), refreshes_.Reset();
     skipClock_ = false;
-    elapsed = OnRefreshes(elapsed);
+    elapsed = refreshes_.Next(elapsed, 1.0 / TargetRate());
 
     Camera* camera = MainCamera(engine_);
     if (camera && (shake_.Active() || camera->shake != Vec2{0, 0})) camera->shake = shake_.Next(elapsed);
@@ -308,22 +308,6 @@ class WindowedRun {
   Renderer& renderer() { return *renderer_; }
 
  private:
-  // A frame's time in whole display refreshes while the loop keeps to them:
-  // pictures are shown whole refreshes apart, so motion drawn for that time
-  // moves evenly however late the loop woke. What is left over is carried
-  // to the next frame, so the clock keeps to the wall. An early wake for a
-  // timed wait, or a frame of more than a few refreshes, runs as it came.
-  double OnRefreshes(double elapsed) {
-    const double period = 1.0 / TargetRate();
-    const double wanted = elapsed + carried_;
-    const double refreshes = std::round(wanted / period);
-    if (refreshes < 1 || refreshes > 4) {
-      carried_ = 0;
-      return wanted > 0 ? wanted : elapsed;
-    }
-    carried_ = wanted - refreshes * period;
-    return refreshes * period;
-  }
 
   void ReadEvents() {
     for (const InputEvent& ev : renderer_->PollEvents()) {
@@ -378,7 +362,7 @@ class WindowedRun {
   SceneRenderer scene_;
   StatsRecorder stats_;
   Clock::time_point last_, lastShown_;
-  double carried_ = 0;  // seconds of the wall clock not yet given to a frame (OnRefreshes)
+  RefreshClock refreshes_;
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;
@@ -422,6 +406,17 @@ Vec2 CameraShake::Next(double dt) {
   const auto fade = static_cast<float>(left_ / kDuration);
   const auto t = static_cast<float>(phase_);
   return {kAmplitude * fade * std::sin(t * 97.0f), kAmplitude * fade * std::cos(t * 71.0f)};
+}
+
+double RefreshClock::Next(double elapsed, double period) {
+  const double wanted = elapsed + carried_;
+  const double refreshes = period > 0 ? std::round(wanted / period) : 0;
+  if (!(refreshes >= 1 && refreshes <= kMostRefreshes)) {
+    carried_ = 0;
+    return wanted > 0 ? wanted : elapsed;
+  }
+  carried_ = wanted - refreshes * period;
+  return refreshes * period;
 }
 
 GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos) {
