@@ -1,6 +1,6 @@
 // What the benchmarks share: the process's CPU time (the rasteriser's
-// threads included), and a renderer for a benchmark, or the benchmark
-// skipped with the reason when none can be made.
+// threads included), a renderer for a benchmark, or the benchmark skipped
+// with the reason when none can be made, and the test drive ready to drive.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,6 +8,11 @@
 
 #include <memory>
 
+#include "content/GameContent.h"
+#include "game/app/StartupDefaults.h"
+#include "game/driving/GameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Harness.h"
 #include "platform/Renderer.h"
 
 namespace bb {
@@ -35,6 +40,18 @@ inline std::unique_ptr<Renderer> RendererOrSkip(benchmark::State& state, bool wi
   RendererOptions options;
   options.window = window;
   return RendererOrSkip(state, options);
+}
+
+// The test drive loaded with the game's content and defaults, the pedals
+// ready under the car; the sounds returned live as long as the harness.
+inline std::unique_ptr<SoundBank> StartTestDrive(Harness& h) {
+  std::unique_ptr<SoundBank> sounds = LoadSounds(h.engine(), nullptr);
+  RegisterGame(h.engine());
+  ApplyStartupDefaults(h.engine().prefs());
+  GameManager::IsEndless = false;
+  h.Load("GamePlayTest");
+  h.Seconds(0.5);  // the pedals find the car
+  return sounds;
 }
 
 }  // namespace bb

@@ -6,11 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
+#include "BenchSupport.h"
 #include "game/driving/GameManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Harness.h"
 
 namespace {
 
@@ -19,12 +16,7 @@ void BM_TestDriveMinute(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bb::Harness h;
-    std::unique_ptr<bb::SoundBank> sounds = bb::LoadSounds(h.engine(), nullptr);
-    bb::RegisterGame(h.engine());
-    bb::ApplyStartupDefaults(h.engine().prefs());
-    bb::GameManager::IsEndless = false;
-    h.Load("GamePlayTest");
-    h.Seconds(0.5);  // the pedals find the car
+    const std::unique_ptr<bb::SoundBank> sounds = bb::StartTestDrive(h);
     state.ResumeTiming();
 
     h.Hold("GasPedal");

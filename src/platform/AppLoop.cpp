@@ -17,10 +17,12 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/Collider2D.h"
+#include "platform/DrawnPoses.h"
 #include "platform/Engine.h"
 #include "platform/FrameStats.h"
 #include "platform/Physics.h"
 #include "platform/PngWriter.h"
+#include "platform/Rigidbody2D.h"
 #include "platform/Renderer.h"
 #include "platform/SettingsStore.h"
 #include "platform/SceneRenderer.h"
@@ -63,13 +65,37 @@ class StatsRecorder {
   void Finish(const Engine& engine) {
     if (on_) stats_.Finish(Seconds(Clock::now() - start_), engine.time().realtimeSinceStartup());
   }
+  // After a frame's drawing: where the car the camera follows is shown this
+  // refresh (from the picture presented now, or the one still showing).
+  void Shown(Engine& engine, bool presented, double period) {
+    if (!on_) return;
+    GameObject* car = CameraLeader(engine);
+    auto* body = car ? car->GetComponent<Rigidbody2D>() : nullptr;
+    if (!body) return;
+    if (presented) {
+      const DrawnPoses drawn(engine);
+      shownX_ = car->position().x;
+      shownOf_ = car;
+    }
+    if (shownOf_ == car) stats_.AddShown(shownX_, body->velocity().x, period);
+  }
 
  private:
   static double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
   bool on_;
   Clock::time_point start_;
+  // The object the main camera is drawn with (the car it follows), if any.
+  static GameObject* CameraLeader(Engine& engine) {
+    Camera* camera = MainCamera(engine);
+    if (!camera) return nullptr;
+    for (const Engine::DrawnFollower& f : engine.drawnFollowers())
+      if (f.follower.get() == camera->gameObject()) return f.leader.get();
+    return nullptr;
+  }
   FrameStats stats_;
   std::string shownScene_;
+  double shownX_ = 0;
+  const GameObject* shownOf_ = nullptr;
 };
 
 // The object of the collider under a world point.
@@ -216,8 +242,9 @@ class WindowedRun {
     const auto now = Clock::now();  // the frame's work starts here
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
-    if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate();
+    if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate(), refreshes_.Reset();
     skipClock_ = false;
+    elapsed = refreshes_.Next(elapsed, 1.0 / TargetRate());
 
     Camera* camera = MainCamera(engine_);
     if (camera && (shake_.Active() || camera->shake != Vec2{0, 0})) camera->shake = shake_.Next(elapsed);
@@ -239,6 +266,7 @@ class WindowedRun {
       }
       if (f12_) SaveShot(NextScreenshotName(), scene_.Screenshot());
       f12_ = false;
+      stats_.Shown(engine_, drew, 1.0 / TargetRate());
     });
     if (drew) {
       renderer_->EndFrame();
@@ -260,7 +288,13 @@ class WindowedRun {
     return true;
   }
 
-  double TargetRate() const { return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60; }
+  // One frame per refresh of the display the window is on; the game's own
+  // rate where the display does not say.
+  double TargetRate() const {
+    const double display = renderer_->RefreshRate();
+    if (display > 0) return display;
+    return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
+  }
   // Wall seconds from now until the loop wakes before its next regular
   // frame: at once when a new scene came in (its first frame follows without
   // a frame's wait), or when the game's soonest real-time wait falls due.
@@ -274,6 +308,7 @@ class WindowedRun {
   Renderer& renderer() { return *renderer_; }
 
  private:
+
   void ReadEvents() {
     for (const InputEvent& ev : renderer_->PollEvents()) {
       switch (ev.kind) {
@@ -327,6 +362,7 @@ class WindowedRun {
   SceneRenderer scene_;
   StatsRecorder stats_;
   Clock::time_point last_, lastShown_;
+  RefreshClock refreshes_;
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;
@@ -339,6 +375,9 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   ro.width = 1280;
   ro.height = 720;
   ro.title = "Beep Beep Road";
+#ifndef __EMSCRIPTEN__
+  ro.vsync = true;  // the page's animation frames already come once per refresh
+#endif
   auto renderer = Renderer::Create(ro);
   if (!renderer) {
     std::fprintf(stderr, "[app] no display available: run with --headless to play without a window\n");
@@ -367,6 +406,17 @@ Vec2 CameraShake::Next(double dt) {
   const auto fade = static_cast<float>(left_ / kDuration);
   const auto t = static_cast<float>(phase_);
   return {kAmplitude * fade * std::sin(t * 97.0f), kAmplitude * fade * std::cos(t * 71.0f)};
+}
+
+double RefreshClock::Next(double elapsed, double period) {
+  const double wanted = elapsed + carried_;
+  const double refreshes = period > 0 ? std::round(wanted / period) : 0;
+  if (!(refreshes >= 1 && refreshes <= kMostRefreshes)) {
+    carried_ = 0;
+    return wanted > 0 ? wanted : elapsed;
+  }
+  carried_ = wanted - refreshes * period;
+  return refreshes * period;
 }
 
 GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos) {

@@ -49,4 +49,20 @@ class CameraShake {
   double phase_ = 0;
 };
 
+// A window's frame time in whole display refreshes while the loop keeps to
+// them: pictures are shown whole refreshes apart, so motion drawn for that
+// time moves evenly however late the loop woke. What is left over is carried
+// to the next frame, so the clock keeps to the wall; an early wake (for a
+// timed wait) or a frame of more than a few refreshes runs as it came.
+class RefreshClock {
+ public:
+  static constexpr double kMostRefreshes = 4;
+  // The seconds to run for a frame that took `elapsed` on the wall.
+  double Next(double elapsed, double period);
+  void Reset() { carried_ = 0; }
+
+ private:
+  double carried_ = 0;
+};
+
 }  // namespace bb

@@ -56,6 +56,29 @@ FrameSummary FrameHistogram::Summary(long long presented, double wallSeconds, do
   return s;
 }
 
+void JudderMeter::Add(double shown, double speed, double period) {
+  const bool steady = havePrevious_ && std::isfinite(shown) && std::isfinite(speed) && period > 0 &&
+                      std::fabs(speed) >= kMinSpeed &&
+                      std::fabs(speed - previousSpeed_) <= kSteadyChange * std::fabs(speed);
+  if (steady) {
+    const double ratio = (shown - previousShown_) / (speed * period);
+    ++n_;
+    const double d = ratio - mean_;
+    mean_ += d / static_cast<double>(n_);
+    m2_ += d * (ratio - mean_);
+  }
+  havePrevious_ = true;
+  previousShown_ = shown;
+  previousSpeed_ = speed;
+}
+
+double JudderMeter::Spread() const {
+  if (n_ < kMinSamples || !(std::fabs(mean_) > 0)) return -1;
+  return std::sqrt(m2_ / static_cast<double>(n_)) / std::fabs(mean_);
+}
+
+void JudderMeter::Clear() { *this = JudderMeter{}; }
+
 std::string StatsLine(const std::string& label, const FrameSummary& s) {
   const double wall = s.wallSeconds > 0 ? s.wallSeconds : 0;
   const double fps = wall > 0 ? static_cast<double>(s.presented) / wall : 0;
@@ -63,7 +86,12 @@ std::string StatsLine(const std::string& label, const FrameSummary& s) {
   char buf[256];
   std::snprintf(buf, sizeof buf, "[stats] %s: %lld frames, frame ms mean %.2f p50 %.2f p99 %.2f, presented %.1f/s, clock x%.2f",
                 label.c_str(), s.frames, s.meanMs, s.p50Ms, s.p99Ms, fps, clock);
-  return buf;
+  std::string line = buf;
+  if (s.judder >= 0) {
+    std::snprintf(buf, sizeof buf, ", judder %.1f %%", 100 * s.judder);
+    line += buf;
+  }
+  return line;
 }
 
 void FrameStats::Add(double workSeconds, bool presented, double wallNow, double runNow) {
@@ -80,16 +108,26 @@ void FrameStats::Add(double workSeconds, bool presented, double wallNow, double 
   if (wallNow - periodWall_ < period_) return;
   char label[64];
   std::snprintf(label, sizeof label, "%.1f s", wallNow - wallStart_);
-  Print(label, Summarise(periodTimes_, periodPresented_, wallNow - periodWall_, runNow - periodRun_));
+  FrameSummary summary = Summarise(periodTimes_, periodPresented_, wallNow - periodWall_, runNow - periodRun_);
+  summary.judder = periodJudder_.Spread();
+  Print(label, summary);
   periodTimes_.clear();
   periodPresented_ = 0;
+  periodJudder_.Clear();
   periodWall_ = wallNow;
   periodRun_ = runNow;
 }
 
 void FrameStats::Finish(double wallNow, double runNow) {
   if (!begun_) wallStart_ = wallNow, runStart_ = runNow;
-  Print("whole run", all_.Summary(allPresented_, wallNow - wallStart_, runNow - runStart_));
+  FrameSummary summary = all_.Summary(allPresented_, wallNow - wallStart_, runNow - runStart_);
+  summary.judder = allJudder_.Spread();
+  Print("whole run", summary);
+}
+
+void FrameStats::AddShown(double shown, double speed, double period) {
+  periodJudder_.Add(shown, speed, period);
+  allJudder_.Add(shown, speed, period);
 }
 
 void FrameStats::Print(const std::string& label, const FrameSummary& summary) {

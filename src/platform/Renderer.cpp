@@ -272,6 +272,16 @@ void Renderer::Impl::Draw(SDL_Texture* texture) {
   scratch.clear();
 }
 
+namespace {
+// The refresh rate of the display a window is on; 0 if not known.
+int DisplayRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return std::max(0, mode.refresh_rate);
+}
+}  // namespace
+
 void Renderer::PrepareProcess() {
 #ifndef __EMSCRIPTEN__
   // Without a graphics card, Mesa's software rasteriser starts one thread per
@@ -311,7 +321,13 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
       std::fprintf(stderr, "[render] cannot open a window: %s\n", SDL_GetError());
       return nullptr;
     }
-    const Uint32 vsync = o.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+    // In step with the display only where it says how often it refreshes:
+    // otherwise frames are paced at the game's rate, and a virtual display's
+    // own made-up refresh would beat against that.
+    impl->displayRate = DisplayRate(impl->window);
+    std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", impl->displayRate,
+                 impl->displayRate > 0 ? "" : " (not known: frames at the game's rate)");
+    const Uint32 vsync = o.vsync && impl->displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | vsync);
   } else {
@@ -323,8 +339,11 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     return nullptr;
   }
   SDL_RendererInfo info;
-  if (impl->window && SDL_GetRendererInfo(impl->renderer, &info) == 0)
-    std::fprintf(stderr, "[render] drawing with the %s renderer\n", info.name);
+  if (impl->window && SDL_GetRendererInfo(impl->renderer, &info) == 0) {
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    std::fprintf(stderr, "[render] drawing with the %s renderer%s\n", info.name, impl->vsync ? ", in step with the display" : "");
+  }
+
   SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
   if (TTF_Init() == 0)
     impl->ttfStarted = true;
@@ -486,6 +505,28 @@ void Renderer::EndFrame() {
     SDL_RenderCopy(m.renderer, m.keptFrame, nullptr, nullptr);
   }
   SDL_RenderPresent(m.renderer);
+  m.presented = true;
+  if (!m.vsync || !m.vsyncHolds) return;
+  // Presents that wait for the display never come faster than it refreshes.
+  // A driver may grant vsync and not wait (a virtual display): then the
+  // loop's own pacing takes over for good.
+  constexpr int kRun = 30;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (m.unpacedPresents == 0) m.unpacedSince = now;
+  if (++m.unpacedPresents <= kRun) return;
+  const double seconds = static_cast<double>(now - m.unpacedSince) / static_cast<double>(SDL_GetPerformanceFrequency());
+  m.unpacedPresents = 0;
+  if (seconds * m.pacedRate * 1.15 < kRun) {
+    m.vsyncHolds = false;
+    std::fprintf(stderr, "[render] presents do not wait for the display: frames paced at %.0f a second\n", m.pacedRate);
+  }
+}
+
+double Renderer::RefreshRate() const {
+  const Impl& m = *impl_;
+  if (!m.window || m.displayRate <= 0) return 0;  // not known at the start: paced at the game's rate throughout
+  const int now = DisplayRate(m.window);  // the window may have moved to another display
+  return now > 0 ? now : m.displayRate;
 }
 
 Vec2 Renderer::KeptFrameSize() const {
@@ -622,7 +663,16 @@ void Renderer::SleepUntilNextFrame(double targetFps, double wakeWithin) {
   const Uint64 period = std::max<Uint64>(1, static_cast<Uint64>(static_cast<double>(freq) / targetFps));
   const Uint64 now = SDL_GetPerformanceCounter();
   Uint64& next = impl_->nextFrame;
-  if (next == 0 || now > next + period) {  // first frame, or too far behind to catch up
+  Impl& m = *impl_;
+  m.pacedRate = targetFps;
+  const bool presented = m.presented;
+  m.presented = false;
+  if (!presented) m.unpacedPresents = 0;
+  // A present in step with the display has waited for its refresh already:
+  // the next frame starts now (a sleep could miss the next refresh), and a
+  // frame with nothing to present comes a period later.
+  const bool displayPaced = presented && m.vsync && m.vsyncHolds;
+  if (next == 0 || now > next + period || displayPaced) {  // first frame, too far behind to catch up, or paced by the display
     next = now + period;
     return;
   }

@@ -26,7 +26,7 @@ struct RendererOptions {
   int width = 1280, height = 720;
   std::string title = "Beep Beep Road";
   bool resizable = true;
-  bool vsync = false;
+  bool vsync = false;  // presents in step with the display's refresh, where the driver can
   std::size_t textCacheCapacity = 64;  // rendered text labels kept as textures
 };
 
@@ -162,7 +162,11 @@ class Renderer {
   // Input since the last call (always empty offscreen).
   std::vector<InputEvent> PollEvents();
 
-  // Sleeps so that frames start at most `targetFps` times a second. A wake
+  // The refresh rate of the display the window is on, in frames a second;
+  // 0 when not known (offscreen, or a driver that does not say).
+  double RefreshRate() const;
+  // Sleeps so that frames start at most `targetFps` times a second; not at
+  // all after a present that waited for the display's refresh. A wake
   // `wakeWithin` seconds from now, before the frame after the next, comes
   // instead of the next regular frame (which would not yet see a wait of the
   // game due then), so a short real-time wait lasts what it says; 0 wakes at once.

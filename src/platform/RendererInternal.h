@@ -80,6 +80,15 @@ struct Renderer::Impl {
   std::size_t textureBytes = 0;
 
   Uint64 nextFrame = 0;
+  // Presents in step with the display: asked for and granted (vsync), and
+  // not yet seen to come faster than the display refreshes (vsyncHolds).
+  bool vsync = false;
+  bool vsyncHolds = true;
+  int displayRate = 0;         // refreshes a second of the window's display at the start; 0 if not known
+  bool presented = false;      // since the last SleepUntilNextFrame
+  double pacedRate = 60;       // the rate SleepUntilNextFrame was last asked for
+  Uint64 unpacedSince = 0;     // the first of a run of presents with no sleep between them
+  int unpacedPresents = 0;
   bool clipEmpty = false;
   bool badTextureLogged = false;
   bool badTrianglesLogged = false;

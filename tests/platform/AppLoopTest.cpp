@@ -1,10 +1,13 @@
 // The run loop, headless and in a window (on the dummy video driver): when
-// it stops, the screenshot it saves, and the camera shake of a vibration.
+// it stops, the screenshot it saves, the camera shake of a vibration, and
+// frame times in whole display refreshes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/AppLoop.h"
 #include "platform/Engine.h"
@@ -76,6 +79,37 @@ TEST(AppLoop, CameraShakeDiesAwayToExactlyZero) {
   for (int i = 0; i < 10; ++i) shake.Next(1.0 / 60);
   EXPECT_FALSE(shake.Active());
   EXPECT_EQ(shake.Next(1.0 / 60), Vec2{});
+}
+
+TEST(AppLoop, FrameTimesComeInWholeRefreshesAndKeepToTheWall) {
+  constexpr double kPeriod = 1.0 / 60;
+  struct Case {
+    const char* what;
+    std::vector<double> wall;      // what each frame took on the wall
+    std::vector<double> refreshes;  // what it runs for, in refreshes (0: as it came)
+  };
+  const Case cases[] = {
+      {"woken a little late or early", {0.0172, 0.0161, 0.0171, 0.0163, 0.0168}, {1, 1, 1, 1, 1}},
+      {"a frame that missed a refresh", {0.0167, 0.0334, 0.0167}, {1, 2, 1}},
+      {"a refresh and a half each", {0.0250, 0.0250, 0.0250, 0.0250}, {2, 1, 2, 1}},
+      {"an early wake for a timed wait", {0.004, 0.0167}, {0, 1}},
+      {"a long stall", {0.5, 0.0167}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RefreshClock clock;
+    double wall = 0, run = 0;
+    for (std::size_t i = 0; i < c.wall.size(); ++i) {
+      const double got = clock.Next(c.wall[i], kPeriod);
+      if (c.refreshes[i] > 0)
+        EXPECT_NEAR(got, c.refreshes[i] * kPeriod, 1e-12) << "frame " << i;
+      else
+        EXPECT_GT(got, 0) << "frame " << i;
+      wall += c.wall[i];
+      run += got;
+      EXPECT_LE(std::fabs(run - wall), kPeriod / 2 + 1e-12) << "frame " << i;
+    }
+  }
 }
 
 }  // namespace

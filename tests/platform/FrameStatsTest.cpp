@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,48 @@ TEST(FrameStats, LinesForPeriodsAndTheWholeRun) {
   EXPECT_NE(lines[0].find("clock x10.00"), std::string::npos) << lines[0];
   EXPECT_EQ(lines[2].rfind("[stats] whole run: 12 frames, frame ms mean 1.00 p50 1.00 p99 1.00, presented 0.5/s", 0), 0u)
       << lines[2];
+  s.judder = 0.0234;
+  EXPECT_EQ(StatsLine("5.0 s", s),
+            "[stats] 5.0 s: 300 frames, frame ms mean 2.50 p50 2.00 p99 9.25, presented 30.0/s, clock x1.00, judder 2.3 %");
+}
+
+TEST(FrameStats, JudderIsTheSpreadOfMovementPerRefreshAtASteadySpeed) {
+  // A car at 20 units a second on displays of 60 and 144 refreshes a second,
+  // shown where 50 steps a second leave it (a refresh between two steps
+  // shows the last picture again), or drawn between its steps. Moving on a
+  // share p of the refreshes gives a spread of sqrt((1 - p) / p).
+  constexpr double kSpeed = 20, kStep = 0.02;
+  auto steps = [](double t) { return kSpeed * kStep * std::floor(t / kStep + 1e-9); };
+  auto between = [](double t) { return kSpeed * (t - kStep); };
+  auto slow = [](double t) { return 1.0 * t; };
+  struct Case {
+    const char* what;
+    double rate;
+    std::function<double(double)> shown;
+    double speed;  // negative: slowing down steadily from 20 units a second
+    double spread;
+  };
+  const Case cases[] = {
+      {"steps at 60", 60, steps, kSpeed, std::sqrt(1.0 / 5)},
+      {"steps at 144", 144, steps, kSpeed, std::sqrt(94.0 / 50)},
+      {"drawn between steps at 60", 60, between, kSpeed, 0},
+      {"drawn between steps at 144", 144, between, kSpeed, 0},
+      {"too slow to count", 60, slow, 1, -1},
+      {"braking hard", 60, between, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JudderMeter meter;
+    for (int i = 0; i < 1200; ++i) {
+      const double t = i / c.rate;
+      const double speed = c.speed >= 0 ? c.speed : kSpeed * std::pow(0.97, i);
+      meter.Add(c.shown(t), speed, 1 / c.rate);
+    }
+    if (c.spread < 0)
+      EXPECT_LT(meter.Spread(), 0);
+    else
+      EXPECT_NEAR(meter.Spread(), c.spread, 0.02);
+  }
 }
 
 }  // namespace
