@@ -260,4 +260,12 @@ void Engine::SetMasterVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f
 
 void Engine::OpenURL(const std::string& url) { openedUrls_.push_back(url); }
 
+void Engine::Quit() {
+  if (canQuit_) {
+    quitRequested_ = true;
+    return;
+  }
+  std::fprintf(stderr, "[engine] a page cannot quit: the game stays open\n");
+}
+
 }  // namespace bb

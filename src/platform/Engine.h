@@ -149,8 +149,11 @@ class Engine {
   int vibrations() const { return vibrations_; }
   void OpenURL(const std::string& url);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
-  void Quit() { quitRequested_ = true; }
+  // Ignored (logged) where the game cannot quit: a web page stays open.
+  void Quit();
   bool quitRequested() const { return quitRequested_; }
+  bool canQuit() const { return canQuit_; }
+  void SetCanQuit(bool can) { canQuit_ = can; }
 
   // Drawing between physics steps: `follower` is drawn moved by as much as
   // `leader` is (the part along `axes`), for an object a late update keeps
@@ -265,6 +268,11 @@ class Engine {
   int vibrations_ = 0;
   std::vector<std::string> openedUrls_;
   bool quitRequested_ = false;
+#ifdef __EMSCRIPTEN__
+  bool canQuit_ = false;
+#else
+  bool canQuit_ = true;
+#endif
 };
 
 template <class F>
