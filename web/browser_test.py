@@ -11,13 +11,16 @@ Serves the build folder itself (so it can take the server away), then:
   3. the first touch starts the sound; held upright the game stops under a
      sign to turn it and goes on when turned back; a lost drawing context
      comes back and the game draws on;
-  4. with the server stopped, a reload starts a race and plays it.
-Optionally saves screenshots (tablet, phone, upright, context back, offline).
+  4. with the server stopped, a reload starts a race and plays it;
+  5. with the game's files missing the page shows a picture and a button
+     that, once they are back, starts the game.
+Optionally saves screenshots (tablet, phone, upright, context back, offline,
+failed).
 
   browser_test.py BUILD_DIR [--seconds 180] [--shots DIR]
 """
 import argparse, base64, json, os, re, shutil, signal, socket, subprocess, sys, tempfile, time
-import urllib.request
+import urllib.error, urllib.request
 import websocket
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -108,9 +111,11 @@ class Server:
                                       str(self.port)], stdout=subprocess.DEVNULL, stderr=self.log)
         for _ in range(100):
             try:
-                urllib.request.urlopen(self.url("sw.js"), timeout=1).read()
+                urllib.request.urlopen(self.url(), timeout=1).read()
                 return
-            except Exception:
+            except urllib.error.HTTPError:
+                return  # it answers
+            except OSError:
                 time.sleep(0.1)
         raise RuntimeError("the server did not start")
 
@@ -313,6 +318,30 @@ def main():
         shot(page, "browser-offline.png")
         exceptions = [c for c in page.console if c.startswith("exception")]
         check(not exceptions, f"offline the page threw nothing {exceptions[:1]}")
+        stop_browser(proc)
+        proc = None
+
+        # 5. A start that fails: a picture and a button that tries again.
+        half = tempfile.mkdtemp(prefix="beep-half-build-")
+        shutil.copy(os.path.join(a.build, "index.html"), half)
+        broken = Server(half)
+        broken.start()
+        try:
+            proc, page = start_browser(tempfile.mkdtemp(dir=profile))
+            page.call("Page.navigate", url=broken.url("index.html"))
+            check(page.wait("getComputedStyle(document.getElementById('failed')).display === 'flex'", 20),
+                  "with the game's files missing, the page shows its failure picture")
+            shot(page, "browser-failed.png")
+            for name in os.listdir(a.build):
+                shutil.copy(os.path.join(a.build, name), half)
+            box = page.eval("JSON.stringify(document.getElementById('retry').getBoundingClientRect())")
+            r = json.loads(box)
+            page.tap(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+            check(page.wait(RUNNING, 40), "and its button starts the game once the files are there")
+        finally:
+            broken.stop()
+            os.unlink(broken.log.name)
+            shutil.rmtree(half, ignore_errors=True)
         print("browser test passed")
         return 0
     except Failed as e:
