@@ -10,7 +10,8 @@ Serves the build folder itself (so it can take the server away), then:
      controls the page, and Chromium finds nothing against installing it;
   3. the first touch starts the sound; held upright the game stops under a
      sign to turn it and goes on when turned back; a lost drawing context
-     comes back and the game draws on;
+     comes back and the game draws on; the progress saved to a file, a damaged
+     file refused with a picture, a good one loaded and played on;
   4. with the server stopped, a reload starts a race and plays it;
   5. with the game's files missing the page shows a picture and a button
      that, once they are back, starts the game.
@@ -72,7 +73,10 @@ class Page:
     def wait(self, expr, seconds, step=0.2):
         end = time.time() + seconds
         while time.time() < end:
-            value = self.eval(expr)
+            try:
+                value = self.eval(expr)
+            except RuntimeError:  # between two pages
+                value = None
             if value:
                 return value
             self.pump(step)
@@ -215,6 +219,44 @@ LOSE_CONTEXT = """(function () {
 })()"""
 
 
+def choose_file(page, path):
+    """Opens the page's load picker and answers it with `path`."""
+    page.eval("Module.beepLoadFromFile()")
+    found = page.call("Runtime.evaluate", expression="document.getElementById('beep-load-file')")
+    page.call("DOM.setFileInputFiles", files=[path], objectId=found["result"]["objectId"])
+
+
+def save_and_load(page, profile, shot):
+    """A grown-up's save to a file and load from one: a damaged file refused with a picture, a good one played on."""
+    folder = tempfile.mkdtemp(dir=profile)
+    page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    before = saved(page)
+    check(page.eval("Module.beepSaveToFile()") is True, "the progress goes to a file")
+    file = os.path.join(folder, "beep-beep-road-progress.json")
+    end = time.time() + 10
+    while time.time() < end and not os.path.exists(file):
+        page.pump(0.2)
+    check(os.path.exists(file) and json.load(open(file)) == before, "the file holds the save")
+    damaged = os.path.join(folder, "damaged.json")
+    with open(damaged, "w") as f:
+        f.write('{"int": {"Coins": 5')
+    choose_file(page, damaged)
+    check(page.wait("getComputedStyle(document.getElementById('refused')).display === 'flex'", 5),
+          "a damaged file is refused with a picture")
+    shot(page, "browser-refused.png")
+    check(saved(page) == before, "and the save stays as it was")
+    changed = dict(before)
+    changed["int"] = dict(before.get("int", {}), Coins=4321)
+    edited = os.path.join(folder, "edited.json")
+    with open(edited, "w") as f:
+        json.dump(changed, f)
+    page.eval("window.beepBeforeLoad = true")
+    choose_file(page, edited)
+    check(page.wait("!window.beepBeforeLoad && " + RUNNING, 30), "a good file starts the game again")
+    page.pump(1)
+    check((saved(page) or {}).get("int", {}).get("Coins") == 4321, "on the loaded progress")
+
+
 class Failed(Exception):
     pass
 
@@ -303,6 +345,8 @@ def main():
         page.device(915, 412)
         page.pump(1.5)
         shot(page, "browser-phone.png")
+        page.device(1280, 800)
+        save_and_load(page, profile, shot)
         page.device(1280, 800)
         exceptions = [c for c in page.console if c.startswith("exception")]
         check(not exceptions, f"the page threw nothing {exceptions[:1]}")

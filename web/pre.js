@@ -138,11 +138,81 @@ Module.preRun = Module.preRun || [];
   }
 
   // Called by the game each time it has written a file of the save folder.
-  Module.beepStoreSave = function (path) { store(path); };
+  Module.beepStoreSave = function (path) { if (!loading) store(path); };
+
+  // For a grown-up (the game asks behind its gate): the progress to a file,
+  // and back from one. A file that is not the game's is refused with a
+  // picture; an accepted one replaces the save and the game starts again on it.
+  var SAVE = DIR + '/settings.json', MAX_FILE = 1 << 20, loading = false;
+  Module.beepSaveToFile = function () {
+    var bytes;
+    try { bytes = FS.readFile(SAVE); } catch (e) { log('no progress to save yet'); return false; }
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/json' }));
+    a.download = 'beep-beep-road-progress.json';
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 10000);
+    return true;
+  };
+  function looksLikeASave(text) {
+    var save;
+    try { save = JSON.parse(text); } catch (e) { return false; }
+    if (!save || typeof save !== 'object' || Array.isArray(save)) return false;
+    var parts = ['int', 'float', 'text'].filter(function (k) { return k in save; });
+    return parts.length > 0 && parts.every(function (k) {
+      return save[k] && typeof save[k] === 'object' && !Array.isArray(save[k]);
+    });
+  }
+  function refuse(why) {
+    log('the chosen file was not loaded: ' + why);
+    if (Module.beepShowRefused) Module.beepShowRefused();
+  }
+  function replaceSave(bytes) {
+    loading = true;
+    Module.beepHeld = true;  // the game writes nothing more over it
+    var done = function () { location.reload(); };
+    try {
+      FS.writeFile(SAVE, bytes);
+      if (!db) return done();
+      var tx = db.transaction([STORE], 'readwrite', { durability: 'strict' });
+      tx.objectStore(STORE).put({ timestamp: new Date(), mode: PLAIN_FILE, contents: bytes },
+                                heldBack[SAVE] ? SAVE + ASIDE : SAVE);
+      tx.oncomplete = done;
+      tx.onerror = function (e) { log('could not store the loaded progress: ' + tx.error); e.preventDefault(); done(); };
+    } catch (e) { log('could not load the progress: ' + e); done(); }
+  }
+  Module.beepLoadFromFile = function () {
+    var input = document.getElementById('beep-load-file');
+    if (!input) {
+      input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'beep-load-file';
+      input.accept = '.json,application/json';
+      input.style.display = 'none';
+      document.body.appendChild(input);
+      input.addEventListener('change', function () {
+        var file = input.files && input.files[0];
+        input.value = '';
+        if (!file) return;
+        if (file.size > MAX_FILE) return refuse('too large (' + file.size + ' bytes)');
+        file.arrayBuffer().then(function (buffer) {
+          var bytes = new Uint8Array(buffer), text;
+          try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch (e) { return refuse('not text'); }
+          if (!looksLikeASave(text)) return refuse('not a saved game');
+          replaceSave(bytes);
+        }, function (e) { refuse(String(e)); });
+      });
+    }
+    input.click();
+  };
   // Everything once more whenever the page is hidden or left.
   if (typeof document !== 'undefined') {
-    document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') store(null); });
-    window.addEventListener('pagehide', function () { store(null); });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden' && !loading) store(null);
+    });
+    window.addEventListener('pagehide', function () { if (!loading) store(null); });
   }
 
   Module.preRun.push(function () {
