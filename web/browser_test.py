@@ -317,6 +317,9 @@ def main():
         before = page.eval(audio)
         page.tap(960, 40)
         check(page.wait(f"({audio}) === 'running'", 5), f"the first touch starts the sound (it was '{before}')")
+        page.pump(0.5)
+        print("after the first touch: full screen", page.eval("!!document.fullscreenElement"), "; storage kept for good",
+              page.eval("navigator.storage.persisted()", await_promise=True), flush=True)
         page.device(800, 1280, portrait=True)
         page.pump(1)
         check(page.eval("getComputedStyle(document.getElementById('turn')).display") == "flex",
