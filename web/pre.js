@@ -8,7 +8,7 @@ Module.preRun = Module.preRun || [];
   var DIR = '/save', DB = '/save', STORE = 'FILE_DATA', VERSION = 21;
   var FILE = 32768, PLAIN_FILE = 33188, DIRECTORY = 16384;
   // The stand-in key written instead of one that could not be read.
-  var ASIDE = '.1';
+  var ASIDE = '.next';
   var db = null;
   var heldBack = {};  // path -> true: its stored entry could not be read, and is never written over
 
