@@ -14,7 +14,8 @@ Serves the build folder itself (so it can take the server away), then:
      file refused with a picture, a good one loaded and played on;
   4. with the server stopped, a reload starts a race and plays it;
   5. with the game's files missing the page shows a picture and a button
-     that, once they are back, starts the game.
+     that, once they are back, starts the game; the site's save damaged, it
+     is kept as it was and the game saves beside it.
 Optionally saves screenshots (tablet, phone, upright, context back, offline,
 failed).
 
@@ -198,17 +199,32 @@ def saved(page):
 RUNNING = "typeof Module === 'object' && Module.calledRun === true"
 FRAMES = "window.beepFrames || 0"
 # A stored entry an earlier writer could leave that no file can be made of.
-PUT_DAMAGED_ENTRY = """new Promise(function (done) {
+def in_save_store(body):
+    """A script doing `body` on the page's save store (`store`, then `finish(value)`), as a promise."""
+    return """new Promise(function (finish) {
   var req = indexedDB.open('/save', 21);
   req.onupgradeneeded = function () { req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp'); };
   req.onsuccess = function () {
-    var tx = req.result.transaction(['FILE_DATA'], 'readwrite');
-    tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: { not: 'bytes' } }, '/save/junk.bin');
-    tx.oncomplete = function () { req.result.close(); done('put'); };
-    tx.onerror = function () { done('failed: ' + tx.error); };
+    var tx = req.result.transaction(['FILE_DATA'], 'readwrite'), store = tx.objectStore('FILE_DATA');
+    %s
+    tx.oncomplete = function () { req.result.close(); };
+    tx.onerror = function () { finish('failed: ' + tx.error); };
   };
-  req.onerror = function () { done('failed: ' + req.error); };
-})"""
+  req.onerror = function () { finish('failed: ' + req.error); };
+})""" % body
+
+
+def put_damaged_entry(key):
+    return in_save_store("store.put({ timestamp: new Date(), mode: 33188, contents: { not: 'bytes' } }, '%s');"
+                         " finish('put');" % key)
+
+
+# Whether the entry is still the damaged one, and whether a file was saved beside it.
+SAVE_AND_BESIDE = in_save_store("""var a = store.get('/save/settings.json'), b = store.get('/save/settings.json.next');
+    b.onsuccess = function () {
+      finish(JSON.stringify({ kept: !!(a.result && a.result.contents && a.result.contents.not === 'bytes'),
+                              beside: !!(b.result && b.result.contents && b.result.contents.length > 0) }));
+    };""")
 LOSE_CONTEXT = """(function () {
   var gl = Module.canvas.getContext('webgl2') || Module.canvas.getContext('webgl');
   var ext = gl && gl.getExtension('WEBGL_lose_context');
@@ -299,7 +315,8 @@ def main():
         proc, page = start_browser(profile)
         page.call("Page.navigate", url=server.url("manifest.webmanifest"))
         page.pump(1)
-        check(page.eval(PUT_DAMAGED_ENTRY, await_promise=True) == "put", "a damaged entry is put beside the save")
+        check(page.eval(put_damaged_entry("/save/junk.bin"), await_promise=True) == "put",
+              "a damaged entry is put beside the save")
         page.call("Page.navigate", url=server.url("index.html?scene=NoSuchScene"))
         check(page.wait(RUNNING, 30), "the game starts again")
         check(career_steps(saved(page)) >= steps, "the race survived the killed browser and the damaged entry")
@@ -381,10 +398,20 @@ def main():
             shot(page, "browser-failed.png")
             for name in os.listdir(a.build):
                 shutil.copy(os.path.join(a.build, name), half)
+            # This site's save itself damaged: never written over, the game saves beside it.
+            check(page.eval(put_damaged_entry("/save/settings.json"), await_promise=True) == "put",
+                  "the save itself is damaged")
             box = page.eval("JSON.stringify(document.getElementById('retry').getBoundingClientRect())")
             r = json.loads(box)
             page.tap(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
             check(page.wait(RUNNING, 40), "and its button starts the game once the files are there")
+            state = {}
+            end = time.time() + 20
+            while time.time() < end and not state.get("beside"):
+                page.pump(0.5)
+                state = json.loads(page.eval(SAVE_AND_BESIDE, await_promise=True))
+            check(state.get("kept") and state.get("beside"),
+                  f"the damaged save is kept as it was and the game saves beside it {state}")
         finally:
             broken.stop()
             os.unlink(broken.log.name)
