@@ -46,6 +46,7 @@ class Files:
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"  # connections kept open between the files of a visit
     files = None
     quiet = False
 
