@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
-# The game in a browser: builds it with emscripten into build/web/ (index.html,
-# beepbeep.js, beepbeep.wasm and beepbeep.data).
+# The game in a browser, as an app a tablet installs from its home screen and
+# plays offline: builds it with emscripten into build/web/ (the page, the game's
+# three files, its icons, the app's manifest and the offline worker).
 #
 #   scripts/web.sh           install what is missing and build
 #   scripts/web.sh --serve   build, then serve build/web on http://127.0.0.1:8080/ (this machine only)
-#   scripts/web.sh --test    build, then play it in headless Chromium by touch and check that a race
-#                            is finished, stored, and still there after a reload
+#   scripts/web.sh --test    build, then play it in headless Chromium by touch: a race stored and kept
+#                            through a reload and a killed browser, installable, offline, turned upright
 #
 # The libraries the game links (SDL2, SDL2_ttf, FreeType, Box2D, cairo, pixman)
 # are built for the browser once, from Debian's own sources of the versions the
-# desktop build uses, into build/web-deps/.
+# desktop build uses, into build/web-deps/. The icons are drawn by the game's
+# own art, built for this machine into build/web-tools/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-build}
-case "$mode" in build|--serve|--test) ;; *) sed -n '2,10p' "$0"; exit 2;; esac
+case "$mode" in build|--serve|--test) ;; *) sed -n '2,14p' "$0"; exit 2;; esac
 
 ./scripts/install-deps.sh emscripten node-acorn python3-websocket chromium xz-utils make
 
 # Debian's emscripten needs these with Node 20.
 export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
 [ -w /usr/share/emscripten/cache ] || export EM_FROZEN_CACHE=1
-jobs=$(nproc)
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 deps=$root/build/web-deps
 prefix=$deps/prefix
 mkdir -p "$deps/src" "$deps/apt/lists/partial"
@@ -114,25 +116,27 @@ ln -sfn /usr/include/stb "$deps/headers/stb"
 emcmake cmake -S web -B build/web-obj -DCMAKE_BUILD_TYPE=Release -DDEPS_PREFIX="$prefix" \
   -DHEADERS_DIR="$deps/headers" >/dev/null
 cmake --build build/web-obj -j"$jobs"
-mkdir -p build/web
-cp build/web-obj/beepbeep.js build/web-obj/beepbeep.wasm build/web-obj/beepbeep.data web/index.html build/web/
-echo "web: built into build/web/ ($(du -ch build/web/beepbeep.wasm build/web/beepbeep.data | tail -n1 | cut -f1) of game and data)"
+cmake -S . -B build/web-tools -DCMAKE_BUILD_TYPE=Release -DBEEP_TESTS=OFF -DBEEP_BENCH=OFF >/dev/null
+cmake --build build/web-tools -j"$jobs" --target beepbeep_icons >/dev/null
 
-serve() {  # a static server on this machine only; prints its port
-  local port=$1
-  python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web >/dev/null 2>&1 &
-  echo $!
-}
+rm -rf build/web && mkdir -p build/web
+cp build/web-obj/beepbeep.js build/web-obj/beepbeep.wasm build/web-obj/beepbeep.data web/index.html \
+  web/manifest.webmanifest build/web/
+build/web-tools/beepbeep_icons build/web
+# The offline worker lists every other file, and is named by their contents.
+files=$(cd build/web && ls | sort)
+hash=$(cd build/web && cat $files | sha256sum | cut -c1-16)
+list=$(printf '"%s", ' $files)
+sed -e "s/@HASH@/$hash/" -e "s|@FILES@|[${list%, }]|" web/sw.js > build/web/sw.js
+first_visit=$(cd build/web && for f in *; do case "$f" in *.png) cat "$f";; *) gzip -9c "$f";; esac | wc -c; done |
+  awk '{ s += $1 } END { printf "%.2f MB", s / 1e6 }')
+echo "web: built into build/web/ (build $hash; a first visit downloads $first_visit compressed)"
 
 case "$mode" in
   --serve)
     echo "web: serving on http://127.0.0.1:8080/ (Ctrl-C stops)"
-    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web;;
+    exec /usr/bin/python3 web/serve.py build/web --port 8080;;
   --test)
-    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-    pid=$(serve "$port")
-    trap 'kill "$pid" 2>/dev/null || true' EXIT
-    sleep 0.5
-    /usr/bin/python3 web/browser_test.py "http://127.0.0.1:$port/index.html" --seconds "${BEEP_WEB_TEST_SECONDS:-180}" \
+    exec /usr/bin/python3 web/browser_test.py build/web --seconds "${BEEP_WEB_TEST_SECONDS:-180}" \
       ${BEEP_WEB_SHOTS:+--shots "$BEEP_WEB_SHOTS"};;
 esac

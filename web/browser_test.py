@@ -1,17 +1,31 @@
 #!/usr/bin/python3
 """Plays the browser build in headless Chromium as a tablet would.
 
-Opens the page from the local server with touch emulation and ?autoplay at the
-career race, lets the game play, reads back through the page's beepSaved()
-hook that a race was finished and its progress stored, then reloads the page
-from launch and checks that the progress is still there and that the main
-page comes up. Optionally saves screenshots.
+Serves the build folder itself (so it can take the server away), then:
+  1. a first visit plays a career race by itself until it is stored, and the
+     browser is killed at once;
+  2. a new browser on the same profile, with a damaged extra entry put in the
+     page's save database, starts the game from launch under an unknown scene
+     name: the race is still there, the main page comes up, the offline worker
+     controls the page, and Chromium finds nothing against installing it;
+  3. the first touch starts the sound; held upright the game stops under a
+     sign to turn it and goes on when turned back; a lost drawing context
+     comes back and the game draws on; the progress saved to a file, a damaged
+     file refused with a picture, a good one loaded and played on;
+  4. with the server stopped, a reload starts a race and plays it;
+  5. with the game's files missing the page shows a picture and a button
+     that, once they are back, starts the game; the site's save damaged, it
+     is kept as it was and the game saves beside it.
+Optionally saves screenshots (tablet, phone, upright, context back, offline,
+failed).
 
-  browser_test.py URL [--seconds 60] [--shots DIR] [--figures FILE]
+  browser_test.py BUILD_DIR [--seconds 180] [--shots DIR]
 """
-import argparse, base64, json, os, shutil, subprocess, sys, tempfile, time
-import urllib.request
+import argparse, base64, json, os, re, shutil, signal, socket, subprocess, sys, tempfile, time
+import urllib.error, urllib.request
 import websocket
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 class Page:
@@ -45,7 +59,7 @@ class Page:
 
     def pump(self, seconds):
         end = time.time() + seconds
-        self.ws.settimeout(0.2)
+        self.ws.settimeout(0.05)
         while time.time() < end:
             try:
                 self.note(json.loads(self.ws.recv()))
@@ -53,9 +67,21 @@ class Page:
                 pass
         self.ws.settimeout(30)
 
-    def eval(self, expr):
-        r = self.call("Runtime.evaluate", expression=expr, returnByValue=True)
+    def eval(self, expr, await_promise=False):
+        r = self.call("Runtime.evaluate", expression=expr, returnByValue=True, awaitPromise=await_promise)
         return r.get("result", {}).get("value")
+
+    def wait(self, expr, seconds, step=0.2):
+        end = time.time() + seconds
+        while time.time() < end:
+            try:
+                value = self.eval(expr)
+            except RuntimeError:  # between two pages
+                value = None
+            if value:
+                return value
+            self.pump(step)
+        return None
 
     def shot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
@@ -63,16 +89,68 @@ class Page:
             f.write(base64.b64decode(data))
         print("  screenshot:", path, flush=True)
 
+    def device(self, width, height, portrait=False):
+        orientation = {"type": "portraitPrimary", "angle": 0} if portrait else {"type": "landscapePrimary", "angle": 90}
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True,
+                  screenOrientation=orientation)
 
-def start_browser(profile):
+    def tap(self, x, y):
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+
+class Server:
+    """The build folder on a free port of this machine; what it sent is counted from its log."""
+
+    def __init__(self, folder):
+        s = socket.socket()
+        s.bind(("127.0.0.1", 0))
+        self.port = s.getsockname()[1]
+        s.close()
+        self.folder = folder
+        self.log = tempfile.NamedTemporaryFile(prefix="beep-serve-", suffix=".log", delete=False)
+        self.proc = None
+
+    def start(self):
+        self.proc = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), self.folder, "--port",
+                                      str(self.port)], stdout=subprocess.DEVNULL, stderr=self.log)
+        for _ in range(100):
+            try:
+                urllib.request.urlopen(self.url(), timeout=1).read()
+                return
+            except urllib.error.HTTPError:
+                return  # it answers
+            except OSError:
+                time.sleep(0.1)
+        raise RuntimeError("the server did not start")
+
+    def stop(self):
+        if self.proc:
+            self.proc.terminate()
+            self.proc.wait(10)
+            self.proc = None
+
+    def url(self, path=""):
+        return f"http://127.0.0.1:{self.port}/{path}"
+
+    def bytes_sent(self):
+        with open(self.log.name) as f:
+            return sum(int(m.group(1)) for m in re.finditer(r'" \d{3} (\d+)', f.read()))
+
+
+def start_browser(profile, width=1280, height=800):
     chromium = shutil.which("chromium") or "/usr/bin/chromium"
-    args = [chromium, "--headless=new", "--no-sandbox", "--no-first-run", "--mute-audio",
+    args = [chromium, "--headless=new", "--no-first-run", "--mute-audio", "--disable-background-networking",
+            "--disable-component-update", "--disable-sync", "--disable-quic",
             "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-            "--autoplay-policy=no-user-gesture-required", "--remote-debugging-port=0",
-            "--remote-debugging-address=127.0.0.1", f"--user-data-dir={profile}", "--window-size=1280,800",
-            "about:blank"]
-    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            "--remote-debugging-port=0", "--remote-debugging-address=127.0.0.1", f"--user-data-dir={profile}",
+            f"--window-size={width},{height}", "about:blank"]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        args.insert(1, "--no-sandbox")
     port_file = os.path.join(profile, "DevToolsActivePort")
+    if os.path.exists(port_file):
+        os.remove(port_file)
+    proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for _ in range(300):
         if os.path.exists(port_file) and open(port_file).read().strip():
             break
@@ -82,10 +160,29 @@ def start_browser(profile):
         try:
             targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json"))
             page = next(t for t in targets if t["type"] == "page")
-            return proc, page["webSocketDebuggerUrl"]
-        except Exception:
+            p = Page(page["webSocketDebuggerUrl"])
+            p.call("Runtime.enable")
+            p.call("Page.enable")
+            p.device(width, height)
+            p.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            return proc, p
+        except StopIteration:
+            time.sleep(0.1)
+        except (OSError, ValueError):
             time.sleep(0.1)
     raise RuntimeError("the browser offers no page")
+
+
+def stop_browser(proc, kill=False):
+    if kill:
+        proc.send_signal(signal.SIGKILL)
+    else:
+        proc.terminate()
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(10)
 
 
 def career_steps(state):
@@ -99,97 +196,236 @@ def saved(page):
     return json.loads(text) if text else None
 
 
+RUNNING = "typeof Module === 'object' && Module.calledRun === true"
+FRAMES = "window.beepFrames || 0"
+# A stored entry an earlier writer could leave that no file can be made of.
+def in_save_store(body):
+    """A script doing `body` on the page's save store (`store`, then `finish(value)`), as a promise."""
+    return """new Promise(function (finish) {
+  var req = indexedDB.open('/save', 21);
+  req.onupgradeneeded = function () { req.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp'); };
+  req.onsuccess = function () {
+    var tx = req.result.transaction(['FILE_DATA'], 'readwrite'), store = tx.objectStore('FILE_DATA');
+    %s
+    tx.oncomplete = function () { req.result.close(); };
+    tx.onerror = function () { finish('failed: ' + tx.error); };
+  };
+  req.onerror = function () { finish('failed: ' + req.error); };
+})""" % body
+
+
+def put_damaged_entry(key):
+    return in_save_store("store.put({ timestamp: new Date(), mode: 33188, contents: { not: 'bytes' } }, '%s');"
+                         " finish('put');" % key)
+
+
+# Whether the entry is still the damaged one, and whether a file was saved beside it.
+SAVE_AND_BESIDE = in_save_store("""var a = store.get('/save/settings.json'), b = store.get('/save/settings.json.next');
+    b.onsuccess = function () {
+      finish(JSON.stringify({ kept: !!(a.result && a.result.contents && a.result.contents.not === 'bytes'),
+                              beside: !!(b.result && b.result.contents && b.result.contents.length > 0) }));
+    };""")
+LOSE_CONTEXT = """(function () {
+  var gl = Module.canvas.getContext('webgl2') || Module.canvas.getContext('webgl');
+  var ext = gl && gl.getExtension('WEBGL_lose_context');
+  if (!ext) return 'no extension';
+  ext.loseContext();
+  setTimeout(function () { ext.restoreContext(); }, 500);
+  return 'lost';
+})()"""
+
+
+def choose_file(page, path):
+    """Opens the page's load picker and answers it with `path`."""
+    page.eval("Module.beepLoadFromFile()")
+    found = page.call("Runtime.evaluate", expression="document.getElementById('beep-load-file')")
+    page.call("DOM.setFileInputFiles", files=[path], objectId=found["result"]["objectId"])
+
+
+def save_and_load(page, profile, shot):
+    """A grown-up's save to a file and load from one: a damaged file refused with a picture, a good one played on."""
+    folder = tempfile.mkdtemp(dir=profile)
+    page.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+    before = saved(page)
+    check(page.eval("Module.beepSaveToFile()") is True, "the progress goes to a file")
+    file = os.path.join(folder, "beep-beep-road-progress.json")
+    end = time.time() + 10
+    while time.time() < end and not os.path.exists(file):
+        page.pump(0.2)
+    check(os.path.exists(file) and json.load(open(file)) == before, "the file holds the save")
+    damaged = os.path.join(folder, "damaged.json")
+    with open(damaged, "w") as f:
+        f.write('{"int": {"Coins": 5')
+    choose_file(page, damaged)
+    check(page.wait("getComputedStyle(document.getElementById('refused')).display === 'flex'", 5),
+          "a damaged file is refused with a picture")
+    shot(page, "browser-refused.png")
+    check(saved(page) == before, "and the save stays as it was")
+    changed = dict(before)
+    changed["int"] = dict(before.get("int", {}), Coins=4321)
+    edited = os.path.join(folder, "edited.json")
+    with open(edited, "w") as f:
+        json.dump(changed, f)
+    page.eval("window.beepBeforeLoad = true")
+    choose_file(page, edited)
+    check(page.wait("!window.beepBeforeLoad && " + RUNNING, 30), "a good file starts the game again")
+    page.pump(1)
+    check((saved(page) or {}).get("int", {}).get("Coins") == 4321, "on the loaded progress")
+
+
+class Failed(Exception):
+    pass
+
+
+def check(ok, what):
+    if not ok:
+        raise Failed(what)
+    print("ok:", what, flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("url")
-    ap.add_argument("--seconds", type=float, default=60)
+    ap.add_argument("build")
+    ap.add_argument("--seconds", type=float, default=180)
     ap.add_argument("--shots", default="")
-    ap.add_argument("--figures", default="")
     a = ap.parse_args()
+    shot = (lambda page, name: page.shot(os.path.join(a.shots, name))) if a.shots else (lambda page, name: None)
+    server = Server(a.build)
+    server.start()
     profile = tempfile.mkdtemp(prefix="beep-browser-")
-    proc, ws_url = start_browser(profile)
+    proc = None
     try:
-        page = Page(ws_url)
-        page.call("Runtime.enable")
-        page.call("Page.enable")
-        # A landscape tablet with a touch screen.
-        page.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=1, mobile=True)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-        sep = "&" if "?" in a.url else "?"
+        # 1. A first visit: a race played by itself and stored, then the browser killed.
+        proc, page = start_browser(profile)
         t0 = time.time()
-        page.call("Page.navigate", url=a.url + sep + "autoplay&stats&seed=7&scene=GamePlay")
-        first_frame = None
-        while time.time() - t0 < 30 and first_frame is None:
+        page.call("Page.navigate", url=server.url("index.html?autoplay&stats&seed=7&scene=GamePlay"))
+        first_run = page.wait(RUNNING, 30, 0.1)
+        check(first_run, f"the game runs ({time.time() - t0:.1f} s after the address was opened)")
+        steps = 0
+        while time.time() - t0 < a.seconds and steps < 1:
             page.pump(0.1)
-            if page.eval("typeof Module === 'object' && Module.calledRun === true"):
-                first_frame = time.time() - t0
-        print(f"game running after {first_frame} s", flush=True)
-        if first_frame is None:
-            print("FAIL: the game never started")
-            return 1
-        end = t0 + a.seconds
-        shot_early = False
-        while time.time() < end:
-            page.pump(1)
-            s = saved(page) or {}
-            if a.shots and not shot_early and time.time() - t0 > 6:
-                page.shot(os.path.join(a.shots, "browser-race-start.png"))
-                shot_early = True
-            if career_steps(s) >= 1:
-                break
-        if a.shots:
-            page.shot(os.path.join(a.shots, "browser-race.png"))
-        times = page.eval("JSON.stringify(window.beepTimes || {})")
-        print("page times (ms since the page began loading):", times, flush=True)
-        before = saved(page) or {}
-        level = career_steps(before)
-        print(f"after {time.time() - t0:.1f} s: career races won {level}, coins {before.get('int', {}).get('Coins')}",
+            steps = career_steps(saved(page))
+        check(steps >= 1, "a career race is finished and stored")
+        stop_browser(proc, kill=True)
+        proc = None
+        print(f"first visit: {server.bytes_sent() / 1e6:.2f} MB sent compressed, the offline copy included",
               flush=True)
-        if level < 1:
-            print("FAIL: no race was finished and stored")
-            return 1
-        page.pump(2)  # the save is mirrored to the page's database right after it is written
-        page.call("Page.navigate", url=a.url)
-        t1 = time.time()
-        while time.time() - t1 < 30:
-            page.pump(0.5)
-            if page.eval("typeof Module === 'object' && Module.calledRun === true"):
-                break
-        after = saved(page) or {}
-        kept = career_steps(after)
-        print(f"after a reload: career races won {kept}", flush=True)
-        if kept < level:
-            print("FAIL: the progress did not survive a reload")
-            return 1
-        # From launch, the main page should come up by itself.
-        while time.time() - t1 < 40 and page.eval("window.beepScene || ''") != "Main_Page":
-            page.pump(0.5)
-        reached = page.eval("JSON.stringify(window.beepTimes || {})")
-        print("from launch (ms since the page began loading):", reached, flush=True)
-        if page.eval("window.beepScene || ''") != "Main_Page":
-            print("FAIL: the main page never came up after a reload")
-            return 1
-        if a.shots:
-            page.pump(1.5)
-            page.shot(os.path.join(a.shots, "browser-main-page.png"))
+
+        # 2. A new browser on that profile, a damaged entry beside the save, an unknown scene.
+        proc, page = start_browser(profile)
+        page.call("Page.navigate", url=server.url("manifest.webmanifest"))
+        page.pump(1)
+        check(page.eval(put_damaged_entry("/save/junk.bin"), await_promise=True) == "put",
+              "a damaged entry is put beside the save")
+        page.call("Page.navigate", url=server.url("index.html?scene=NoSuchScene"))
+        check(page.wait(RUNNING, 30), "the game starts again")
+        check(career_steps(saved(page)) >= steps, "the race survived the killed browser and the damaged entry")
+        check(any("junk.bin" in c for c in page.console), "the damaged entry is skipped with a line")
+        check(page.wait("window.beepScene === 'Main_Page'", 40), "an unknown scene starts the usual launch")
+        check(page.eval("!!(navigator.serviceWorker && navigator.serviceWorker.controller)"),
+              "the offline worker controls the page after a reload")
+        errors = page.call("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        check(not errors, f"Chromium finds nothing against installing it {errors}")
+        page.pump(2)
+        shot(page, "browser-tablet.png")
+
+        # 3. The first touch, upright and back, a lost drawing context.
+        audio = "(window.AL && AL.currentCtx && AL.currentCtx.audioCtx.state) || ''"
+        before = page.eval(audio)
+        page.tap(960, 40)
+        check(page.wait(f"({audio}) === 'running'", 5), f"the first touch starts the sound (it was '{before}')")
+        page.pump(0.5)
+        print("after the first touch: full screen", page.eval("!!document.fullscreenElement"), "; storage kept for good",
+              page.eval("navigator.storage.persisted()", await_promise=True), flush=True)
+        page.device(800, 1280, portrait=True)
+        page.pump(1)
+        check(page.eval("getComputedStyle(document.getElementById('turn')).display") == "flex",
+              "held upright, a sign asks to turn the tablet")
+        frames = page.eval(FRAMES)
+        page.pump(2)
+        check(page.eval(FRAMES) == frames, "and the game stands still under it")
+        shot(page, "browser-portrait.png")
+        page.device(1280, 800)
+        check(page.wait(f"({FRAMES}) > {frames}", 5), "turned back, the game goes on")
+        check(page.eval("getComputedStyle(document.getElementById('turn')).display") == "none", "the sign is gone")
+        # The idle main page, for the record: pictures shown over ten seconds.
+        frames = page.eval(FRAMES)
+        page.pump(10)
+        print(f"idle main page: {(page.eval(FRAMES) - frames) / 10:.1f} pictures a second", flush=True)
+        check(page.eval(LOSE_CONTEXT) == "lost", "the drawing context is taken away")
+        end = time.time() + 10
+        while time.time() < end and not any("renderer made again" in c for c in page.console):
+            page.pump(0.2)
+        check(any("context is back" in c for c in page.console), "and given back")
+        check(any("renderer made again" in c for c in page.console), "the game makes its renderer again")
+        frames = page.eval(FRAMES)
+        check(page.wait(f"({FRAMES}) > {frames}", 10), "and draws on")
+        page.pump(1)
+        shot(page, "browser-context-back.png")
+        page.device(915, 412)
+        page.pump(1.5)
+        shot(page, "browser-phone.png")
+        page.device(1280, 800)
+        save_and_load(page, profile, shot)
+        page.device(1280, 800)
         exceptions = [c for c in page.console if c.startswith("exception")]
-        if exceptions:
-            print("FAIL: the page threw:", exceptions[0])
-            return 1
-        stats = [c for c in page.console if c.startswith("[stats]")]
-        if stats:
-            print("frame statistics in the page:", stats[len(stats) // 2], flush=True)
-        if a.figures:
-            with open(a.figures, "w") as f:
-                json.dump({"first_run_s": first_frame, "times": json.loads(times or "{}"), "stats": stats}, f)
+        check(not exceptions, f"the page threw nothing {exceptions[:1]}")
+
+        # 4. Offline: the server gone, a reload plays.
+        server.stop()
+        page.console.clear()
+        page.call("Page.navigate", url=server.url("index.html?autoplay&seed=3&scene=GamePlay"))
+        check(page.wait(RUNNING, 30), "offline, the game starts")
+        check(page.wait("window.beepScene === 'GamePlay'", 30), "and the race comes up")
+        frames = page.eval(FRAMES)
+        check(page.wait(f"({FRAMES}) > {frames} + 30", 20), "and plays")
+        shot(page, "browser-offline.png")
+        exceptions = [c for c in page.console if c.startswith("exception")]
+        check(not exceptions, f"offline the page threw nothing {exceptions[:1]}")
+        stop_browser(proc)
+        proc = None
+
+        # 5. A start that fails: a picture and a button that tries again.
+        half = tempfile.mkdtemp(prefix="beep-half-build-")
+        shutil.copy(os.path.join(a.build, "index.html"), half)
+        broken = Server(half)
+        broken.start()
+        try:
+            proc, page = start_browser(tempfile.mkdtemp(dir=profile))
+            page.call("Page.navigate", url=broken.url("index.html"))
+            check(page.wait("getComputedStyle(document.getElementById('failed')).display === 'flex'", 20),
+                  "with the game's files missing, the page shows its failure picture")
+            shot(page, "browser-failed.png")
+            for name in os.listdir(a.build):
+                shutil.copy(os.path.join(a.build, name), half)
+            # This site's save itself damaged: never written over, the game saves beside it.
+            check(page.eval(put_damaged_entry("/save/settings.json"), await_promise=True) == "put",
+                  "the save itself is damaged")
+            box = page.eval("JSON.stringify(document.getElementById('retry').getBoundingClientRect())")
+            r = json.loads(box)
+            page.tap(r["x"] + r["width"] / 2, r["y"] + r["height"] / 2)
+            check(page.wait(RUNNING, 40), "and its button starts the game once the files are there")
+            state = {}
+            end = time.time() + 20
+            while time.time() < end and not state.get("beside"):
+                page.pump(0.5)
+                state = json.loads(page.eval(SAVE_AND_BESIDE, await_promise=True))
+            check(state.get("kept") and state.get("beside"),
+                  f"the damaged save is kept as it was and the game saves beside it {state}")
+        finally:
+            broken.stop()
+            os.unlink(broken.log.name)
+            shutil.rmtree(half, ignore_errors=True)
         print("browser test passed")
         return 0
+    except Failed as e:
+        print("FAIL:", e)
+        return 1
     finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
+        if proc:
+            stop_browser(proc)
+        server.stop()
+        os.unlink(server.log.name)
         shutil.rmtree(profile, ignore_errors=True)
 
 

@@ -222,9 +222,12 @@ class WindowedRun {
     if (!running_ || engine_.quitRequested() || TimeUp(engine_, options_)) return false;
     ReadEvents();
     if (!running_) return false;
+#ifdef __EMSCRIPTEN__
+    RemakeIfContextCameBack();
+#endif
 
-    // Minimized: no frames, no sound, and no jump of the clock on return.
-    if (renderer_->Minimized()) {
+    // Minimized (or held by the page): no frames, no sound, and no jump of the clock on return.
+    if (renderer_->Minimized() || PageHolds()) {
       if (!paused_ && engine_.audio()) engine_.audio()->PauseAll();
       paused_ = true;
 #ifndef __EMSCRIPTEN__
@@ -335,9 +338,22 @@ class WindowedRun {
   }
 
 #ifdef __EMSCRIPTEN__
-  // The page can read which screen is showing and when the first picture
-  // came (for its tests and load-time figures).
+  // The page holds the game while it is hidden, turned upright or without
+  // its drawing context.
+  static bool PageHolds() { return EM_ASM_INT({ return Module.beepHeld ? 1 : 0; }) != 0; }
+
+  // A drawing context lost and given back has none of the pictures: the
+  // renderer is made again and every picture drawn again as it is shown.
+  void RemakeIfContextCameBack() {
+    if (!EM_ASM_INT({ var back = Module.beepContextRestored; Module.beepContextRestored = false; return back ? 1 : 0; }))
+      return;
+    if (renderer_->Remake()) scene_.ForgetTextures();
+  }
+
+  // The page can read which screen is showing, how many pictures were shown
+  // and when the first came (for its tests and load-time figures).
   void TellPage(bool drew) {
+    if (drew) EM_ASM(window.beepFrames = (window.beepFrames || 0) + 1;);
     if (drew && !toldFirstFrame_) {
       toldFirstFrame_ = true;
       EM_ASM(window.beepTimes = window.beepTimes || {}; window.beepTimes.firstFrame = performance.now(););
@@ -354,6 +370,8 @@ class WindowedRun {
   }
   bool toldFirstFrame_ = false;
   std::string toldScene_;
+#else
+  static bool PageHolds() { return false; }
 #endif
 
   Engine& engine_;
@@ -375,11 +393,16 @@ int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& 
   ro.width = 1280;
   ro.height = 720;
   ro.title = "Beep Beep Road";
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+  ro.barsInClearColour = true;  // the page's sky goes on round the picture
+#else
   ro.vsync = true;  // the page's animation frames already come once per refresh
 #endif
   auto renderer = Renderer::Create(ro);
   if (!renderer) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(if (Module.beepFailed) Module.beepFailed("The game could not open its picture."););
+#endif
     std::fprintf(stderr, "[app] no display available: run with --headless to play without a window\n");
     return 1;
   }

@@ -344,7 +344,13 @@ void AudioDevice::PauseAll() {
       o.held = true;
       playing.push_back(o.source);
     }
-  if (!playing.empty()) alSourcePausev(static_cast<ALsizei>(playing.size()), playing.data());
+  if (playing.empty()) return;
+#ifdef __EMSCRIPTEN__
+  // The browser's batch calls hand source numbers where they want sources (and throw): one at a time.
+  for (ALuint source : playing) alSourcePause(source);
+#else
+  alSourcePausev(static_cast<ALsizei>(playing.size()), playing.data());
+#endif
 }
 
 void AudioDevice::ResumeAll() {
@@ -362,7 +368,12 @@ void AudioDevice::ResumeAll() {
       o.held = false;
       held.push_back(o.source);
     }
-  if (!held.empty()) alSourcePlayv(static_cast<ALsizei>(held.size()), held.data());
+  if (held.empty()) return;
+#ifdef __EMSCRIPTEN__
+  for (ALuint source : held) alSourcePlay(source);
+#else
+  alSourcePlayv(static_cast<ALsizei>(held.size()), held.data());
+#endif
 }
 
 }  // namespace bb

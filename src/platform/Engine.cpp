@@ -275,4 +275,12 @@ void Engine::WithGatePassed(const GatePass&, const std::function<void()>& action
   --gatePasses_;
 }
 
+void Engine::Quit() {
+  if (canQuit_) {
+    quitRequested_ = true;
+    return;
+  }
+  std::fprintf(stderr, "[engine] a page cannot quit: the game stays open\n");
+}
+
 }  // namespace bb

@@ -165,8 +165,11 @@ class Engine {
   void WithGatePassed(const GatePass& pass, const std::function<void()>& action);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   int refusedUrls() const { return refusedUrls_; }
-  void Quit() { quitRequested_ = true; }
+  // Ignored (logged) where the game cannot quit: a web page stays open.
+  void Quit();
   bool quitRequested() const { return quitRequested_; }
+  bool canQuit() const { return canQuit_; }
+  void SetCanQuit(bool can) { canQuit_ = can; }
 
   // Drawing between physics steps: `follower` is drawn moved by as much as
   // `leader` is (the part along `axes`), for an object a late update keeps
@@ -283,6 +286,11 @@ class Engine {
   int refusedUrls_ = 0;
   int gatePasses_ = 0;  // depth of WithGatePassed calls under way
   bool quitRequested_ = false;
+#ifdef __EMSCRIPTEN__
+  bool canQuit_ = false;
+#else
+  bool canQuit_ = true;
+#endif
 };
 
 template <class F>

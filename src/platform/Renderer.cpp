@@ -210,6 +210,39 @@ void Renderer::Impl::DropKept() {
   keptValid = false;
 }
 
+namespace {
+// The refresh rate of the display a window is on; 0 if not known.
+int DisplayRate(SDL_Window* window) {
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return std::max(0, mode.refresh_rate);
+}
+}  // namespace
+
+bool Renderer::Impl::OpenWindow() {
+  Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
+#ifdef __EMSCRIPTEN__
+  flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // the page's canvas at the device's pixel ratio
+#endif
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
+  if (!window) {
+    std::fprintf(stderr, "[render] cannot open a window: %s\n", SDL_GetError());
+    return false;
+  }
+  // In step with the display only where it says how often it refreshes:
+  // otherwise frames are paced at the game's rate, and a virtual display's
+  // own made-up refresh would beat against that.
+  displayRate = DisplayRate(window);
+  std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", displayRate,
+               displayRate > 0 ? "" : " (not known: frames at the game's rate)");
+  const Uint32 vsync = options.vsync && displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+  return true;
+}
+
 SDL_Texture* Renderer::Impl::Texture(int id) {
   if (id >= 0 && static_cast<std::size_t>(id) < textures.size()) return textures[static_cast<std::size_t>(id)];
   if (!badTextureLogged) std::fprintf(stderr, "[render] unknown texture id %d (not drawn)\n", id);
@@ -272,15 +305,6 @@ void Renderer::Impl::Draw(SDL_Texture* texture) {
   scratch.clear();
 }
 
-namespace {
-// The refresh rate of the display a window is on; 0 if not known.
-int DisplayRate(SDL_Window* window) {
-  SDL_DisplayMode mode;
-  const int display = SDL_GetWindowDisplayIndex(window);
-  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
-  return std::max(0, mode.refresh_rate);
-}
-}  // namespace
 
 void Renderer::PrepareProcess() {
 #ifndef __EMSCRIPTEN__
@@ -311,25 +335,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     // Controllers are a bonus: without them the game plays on.
     impl->padsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    Uint32 flags = SDL_WINDOW_SHOWN | (o.resizable ? Uint32{SDL_WINDOW_RESIZABLE} : 0u);
-#ifdef __EMSCRIPTEN__
-    flags |= SDL_WINDOW_ALLOW_HIGHDPI;  // the page's canvas at the device's pixel ratio
-#endif
-    impl->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                    flags);
-    if (!impl->window) {
-      std::fprintf(stderr, "[render] cannot open a window: %s\n", SDL_GetError());
-      return nullptr;
-    }
-    // In step with the display only where it says how often it refreshes:
-    // otherwise frames are paced at the game's rate, and a virtual display's
-    // own made-up refresh would beat against that.
-    impl->displayRate = DisplayRate(impl->window);
-    std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", impl->displayRate,
-                 impl->displayRate > 0 ? "" : " (not known: frames at the game's rate)");
-    const Uint32 vsync = o.vsync && impl->displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | vsync);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    if (!impl->OpenWindow()) return nullptr;
   } else {
     impl->surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
@@ -447,7 +453,8 @@ void Renderer::BeginFrame(Color clear, bool keep) {
   SDL_RenderSetClipRect(m.renderer, nullptr);
   m.clipEmpty = false;
   // One clear of the whole window in the layout's colour (cheap: renderers
-  // clear without drawing), then black bars only where the proportions leave them.
+  // clear without drawing), then black bars only where the proportions leave
+  // them, unless the bars keep that colour.
   const SDL_Color c = ToSdlColor(clear);
   SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
   SDL_RenderClear(m.renderer);
@@ -456,9 +463,11 @@ void Renderer::BeginFrame(Color clear, bool keep) {
                             area.w < m.outputW ? SDL_Rect{area.x + area.w, 0, m.outputW - area.x - area.w, m.outputH}
                                                : SDL_Rect{0, area.y + area.h, m.outputW, m.outputH - area.y - area.h}};
   SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m.renderer, &bar);
+  if (!m.options.barsInClearColour) {
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(m.renderer, &bar);
+  }
   m.drawBlend = SDL_BLENDMODE_NONE;
   SDL_RenderSetClipRect(m.renderer, &area);
   m.frameClip = area;
@@ -527,6 +536,41 @@ double Renderer::RefreshRate() const {
   if (!m.window || m.displayRate <= 0) return 0;  // not known at the start: paced at the game's rate throughout
   const int now = DisplayRate(m.window);  // the window may have moved to another display
   return now > 0 ? now : m.displayRate;
+}
+
+bool Renderer::Remake() {
+  Impl& m = *impl_;
+  m.ClearTextCache();
+  m.DropKept();
+  for (SDL_Texture* t : m.textures)
+    if (t) SDL_DestroyTexture(t);
+  m.textures.clear();
+  m.opaque.clear();
+  m.coverage.clear();
+  m.textureBlend.clear();
+  m.logicalSize.clear();
+  m.textureBytes = 0;
+  ++m.textureGeneration;
+  if (!m.window) return true;  // offscreen nothing else was lost
+  // The window goes too: in the page, the end of a context takes the canvas's
+  // input handlers with it, and a new window brings them back.
+  if (m.renderer) SDL_DestroyRenderer(m.renderer);
+  m.renderer = nullptr;
+  SDL_DestroyWindow(m.window);
+  m.window = nullptr;
+  m.keptUnsupported = false;
+  m.fingers.clear();
+  m.mouseDown = false;
+  if (!m.OpenWindow() || !m.renderer) {
+    std::fprintf(stderr, "[render] cannot make the renderer again: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  m.drawBlend = SDL_BLENDMODE_BLEND;
+  m.UpdateLayout();
+  m.frameClip = m.LayoutPixels();
+  std::fprintf(stderr, "[render] renderer made again; the pictures follow as they are drawn\n");
+  return true;
 }
 
 Vec2 Renderer::KeptFrameSize() const {

@@ -1,6 +1,6 @@
 // Window, 2D drawing and input on top of SDL2. All drawing takes "layout
 // pixels": a 1920x1080 frame (origin top-left, y down) scaled to the window
-// with black bars so proportions are kept.
+// with bars (black, or the frame's clear colour) so proportions are kept.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,7 @@ struct RendererOptions {
   std::string title = "Beep Beep Road";
   bool resizable = true;
   bool vsync = false;  // presents in step with the display's refresh, where the driver can
+  bool barsInClearColour = false;  // the bars around the layout in the frame's clear colour, not black
   std::size_t textCacheCapacity = 64;  // rendered text labels kept as textures
 };
 
@@ -104,7 +105,8 @@ class Renderer {
   // Bytes held by the pictures' textures (four a pixel).
   std::size_t TextureBytes() const;
 
-  // Frame: clears the layout area to `clear` and the bars to black, and
+  // Frame: clears the layout area to `clear` and the bars to black (or also
+  // to `clear`, as the options say), and
   // resets the clip to the layout area. `keep`: draw it so that a later frame
   // can draw over part of it (BeginPartialFrame); a window then draws into a
   // texture of its size and copies that whole at present, which is worth it
@@ -158,6 +160,12 @@ class Renderer {
   void ToggleFullscreen();
   Vec2 WindowSize() const;  // output pixels
   bool Minimized() const;
+
+  // After the graphics context was lost and came back: makes the window and
+  // renderer again and forgets every texture (their pixels are gone), so
+  // textures added next count from id 0 again. False, logged, if no renderer
+  // could be made.
+  bool Remake();
 
   // Input since the last call (always empty offscreen).
   std::vector<InputEvent> PollEvents();

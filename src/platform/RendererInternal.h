@@ -95,6 +95,8 @@ struct Renderer::Impl {
   bool badOriginLogged = false;
 
   ~Impl();
+  // Opens `window` with its `renderer` (null if none could be made); false, logged, if no window opens.
+  bool OpenWindow();
   void UpdateLayout();
   // Window: makes `keptFrame` match the window and draws into it; false (then the
   // frame goes straight to the window) if render targets do not work here.

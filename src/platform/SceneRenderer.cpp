@@ -299,6 +299,13 @@ void SceneRenderer::SharpenMagnified() {
   }
 }
 
+void SceneRenderer::ForgetTextures() {
+  textures_.clear();
+  loadedById_.clear();
+  dotTexture_ = -2;
+  Invalidate();
+}
+
 int SceneRenderer::DotTexture() {
   if (dotTexture_ != -2) return dotTexture_;
   // A white disc with a soft rim; particles tint it.

@@ -79,6 +79,10 @@ class SceneRenderer {
   // The pixels of the last frame drawn (window pixels, bars included).
   Picture Screenshot() { return renderer_.ReadPixels(); }
 
+  // Forgets every texture, after Renderer::Remake: pictures are drawn again
+  // as they are next shown, and the next frame is drawn whole.
+  void ForgetTextures();
+
   // The texture of a named picture, drawn on first use; -1 (logged once) if
   // the source has no such picture.
   int TextureFor(const std::string& picture);

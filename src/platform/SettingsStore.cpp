@@ -37,6 +37,15 @@ std::string Quoted(std::string_view s) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+// In the browser the save folder lives in memory: the page stores a file
+// written there in its database at once (whole, so the database holds the
+// old or the new one).
+void StoreInPage([[maybe_unused]] const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ if (Module.beepStoreSave) Module.beepStoreSave(UTF8ToString($0)); }, file.c_str());
+#endif
+}
+
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -133,11 +142,7 @@ std::string WriteAtomically(const fs::path& path, const std::string& text) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
-#ifdef __EMSCRIPTEN__
-  // In the browser the folder lives in memory, mirrored to the page's
-  // database; the mirror writes whole files, so it holds the old or the new one.
-  EM_ASM(FS.syncfs(false, function(err) { if (err) console.warn("[settings] could not store the save: " + err); }););
-#endif
+  StoreInPage(path);
   return {};
 }
 
@@ -212,6 +217,7 @@ std::string SettingsStore::MoveAside() {
     target += ".damaged." + std::to_string(n);
   }
   if (::rename(path_.c_str(), target.c_str()) != 0) return {};
+  StoreInPage(target);
   return target.filename().string();
 }
 

@@ -221,19 +221,30 @@ TEST(Renderer, TexturesKeepSizesAndBadInputDrawsNothing) {
   EXPECT_TRUE(Near(PixelAt(*r, p, {1180, 320}), kRed));
 }
 
-TEST(Renderer, LayoutKeepsProportionsWithBlackBars) {
+// The bars are black, or where asked (a page of sky round the picture) the frame's clear colour.
+TEST(Renderer, LayoutKeepsProportionsBetweenBars) {
   struct Case {
     int w, h;
     ScreenRect layout;  // window pixels
+    bool barsInClearColour = false;
   };
   const Case cases[] = {
       {1280, 720, {0, 0, 1280, 720}},
       {960, 720, {0, 90, 960, 540}},    // narrower: bars top and bottom
       {1000, 450, {100, 0, 800, 450}},  // wider: bars left and right
+      {1024, 768, {0, 96, 1024, 576}, true},  // 4:3
+      {2520, 1080, {300, 0, 1920, 1080}, true},  // 21:9
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
-    auto r = Offscreen(c.w, c.h);
+    RendererOptions o;
+    o.window = false;
+    o.width = c.w;
+    o.height = c.h;
+    o.barsInClearColour = c.barsInClearColour;
+    auto r = Renderer::Create(o);
+    ASSERT_NE(r, nullptr);
+    const Color bar = c.barsInClearColour ? kWhite : Color::Black();
     EXPECT_EQ(r->WindowSize(), Vec2(static_cast<float>(c.w), static_cast<float>(c.h)));
     EXPECT_EQ(r->LayoutRect(), c.layout);
     for (Vec2 l : {Vec2{0, 0}, Vec2{1920, 1080}, Vec2{333, 777}}) {
@@ -253,12 +264,12 @@ TEST(Renderer, LayoutKeepsProportionsWithBlackBars) {
     EXPECT_TRUE(Near(at(c.layout.x + 1, c.layout.y + 1), kRed));
     EXPECT_TRUE(Near(at(c.layout.x + c.layout.w - 1, c.layout.y + c.layout.h - 1), kRed));
     if (c.layout.y > 0) {
-      EXPECT_TRUE(Near(at(5, c.layout.y - 1), Color::Black()));
-      EXPECT_TRUE(Near(at(5, c.layout.y + c.layout.h), Color::Black()));
+      EXPECT_TRUE(Near(at(5, c.layout.y - 1), bar));
+      EXPECT_TRUE(Near(at(5, c.layout.y + c.layout.h), bar));
     }
     if (c.layout.x > 0) {
-      EXPECT_TRUE(Near(at(c.layout.x - 1, 5), Color::Black()));
-      EXPECT_TRUE(Near(at(c.layout.x + c.layout.w, 5), Color::Black()));
+      EXPECT_TRUE(Near(at(c.layout.x - 1, 5), bar));
+      EXPECT_TRUE(Near(at(c.layout.x + c.layout.w, 5), bar));
     }
   }
 }

@@ -250,6 +250,23 @@ TEST_F(SceneFixture, FilledImagesShowTheFilledPartFromTheirOrigin) {
   }
 }
 
+// After the drawing context was lost, the renderer is made again and every
+// picture drawn again from its source as it is next shown.
+TEST_F(SceneFixture, PicturesComeBackWhenTheRendererIsMadeAgain) {
+  AddSprite("red", {2, 1, 0});
+  AddImage(AddCanvas(), {960, 540}, {200, 200}, kGreen, "Go")->sprite = "blue";
+  Draw();
+  const Picture before = shot;
+  const int textures = renderer->TextureCount();
+  ASSERT_GT(textures, 0);
+  ASSERT_TRUE(renderer->Remake());
+  EXPECT_EQ(renderer->TextureCount(), 0);
+  scene->ForgetTextures();
+  Draw();
+  EXPECT_TRUE(shot.pixels == before.pixels);
+  EXPECT_EQ(renderer->TextureCount(), textures);
+}
+
 TEST_F(SceneFixture, AWindowOfOtherProportionsKeepsTheLayoutBetweenBars) {
   Open(960, 720);  // layout scale 0.5: 960x540 with bars of 90 pixels above and below
   AddImage(AddCanvas(), {960, 540}, {200, 200}, kGreen);

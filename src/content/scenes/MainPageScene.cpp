@@ -97,6 +97,8 @@ void BuildMainPage(Engine& e) {
   play->gameObject()->AddComponent<hearteffect>();
   Button* settingsButton = ui::PictureButton(e, canvas, "SettingsButton", "Icon_Settings", ui::At(0, 1, 110, -110, 170, 170));
   Button* exitButton = ui::PictureButton(e, canvas, "ExitButton", "Icon_Exit", ui::At(1, 1, -110, -110, 170, 170));
+  // Where the game cannot quit (a web page), there is no door to quit by.
+  if (!e.canQuit()) exitButton->gameObject()->SetActive(false);
   Button* more = ui::PictureButton(e, canvas, "MoreGamesButton", "Icon_MoreGames", ui::At(0, 0, 130, 130, 170, 170),
                                    [gr, mp] { if (gr) gr->Ask([mp] { if (mp) mp->OnClickMore_Game(); }); });
   auto* swing = more->gameObject()->AddComponent<SimpleAnimation>();

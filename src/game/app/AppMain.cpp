@@ -46,8 +46,13 @@ int AppMain(const std::vector<std::string>& args) {
   const auto pictures = RegisterGame(engine);
   std::string first = cl->scene.empty() ? engine.SceneName(0) : cl->scene;
   if (engine.SceneIndex(first) < 0) {
-    std::fprintf(stderr, "beepbeep: no scene named \"%s\"\n", first.c_str());
-    return 2;
+    if (engine.canQuit()) {
+      std::fprintf(stderr, "beepbeep: no scene named \"%s\"\n", first.c_str());
+      return 2;
+    }
+    // A page has nowhere to show a usage line: it starts as usual.
+    std::fprintf(stderr, "beepbeep: no scene named \"%s\": starting as usual\n", first.c_str());
+    first = engine.SceneName(0);
   }
   ApplyStartupDefaults(engine.prefs());
   AddSaveWarning(engine);

@@ -27,7 +27,7 @@ Routine Main_Page::Load_PopUp() {
 }
 
 void Main_Page::Update() {
-  if (engine().input().BackKeyDown()) SetShown(Exit, true);
+  if (engine().canQuit() && engine().input().BackKeyDown()) SetShown(Exit, true);
 }
 
 void Main_Page::ClickSound() { PlayClickSound(engine()); }

@@ -52,6 +52,19 @@ TEST_F(MainPage, BackKeyAsksAndThenClosesTheExitQuestionAsItsCrossDoes) {
   EXPECT_TRUE(h.engine().quitRequested());
 }
 
+// In a web page nothing can quit: no door to press, the back key asks
+// nothing, and a request to quit leaves the game running.
+TEST_F(MainPage, WhereTheGameCannotQuitThereIsNoDoorAndNoQuestion) {
+  h.engine().SetCanQuit(false);
+  Open();
+  EXPECT_FALSE(Shown("ExitButton"));
+  EXPECT_TRUE(Shown("PlayButton"));
+  h.Back();
+  EXPECT_FALSE(Shown("ExitPanel"));
+  h.engine().Quit();
+  EXPECT_FALSE(h.engine().quitRequested());
+}
+
 TEST_F(MainPage, ArrivingClearsTheModeAndStoresGamePlayNext) {
   GameManager::IsEndless = true;
   h.engine().prefs().SetInt(keys::GamePlayNext, 5);
