@@ -237,9 +237,9 @@ bool Renderer::Impl::OpenWindow() {
   displayRate = DisplayRate(window);
   std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", displayRate,
                displayRate > 0 ? "" : " (not known: frames at the game's rate)");
-  const Uint32 vsync = options.vsync && displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+  const Uint32 inStep = options.vsync && displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | inStep);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | inStep);
   return true;
 }
 

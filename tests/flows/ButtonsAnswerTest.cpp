@@ -49,7 +49,7 @@ TEST_F(ButtonsAnswer, PicturesThatCannotActYetSayWhy) {
       {"Car_Selection", nullptr, "CategoryLock_Normal", "CategoryLock_Normal", "AchievementBadge"},
       {"Car_Selection", nullptr, "CategoryGift_Classic", "CategoryGift_Classic", "GiftButton"},
       {"Car_Selection", nullptr, "AchievementBadge", "AchievementBadge", "AchievementTimerText"},
-      {"Car_Selection", "RateUsOffer", "RateUsStar2", "RateUsStar2", "RateUsNow"},
+      {"Main_Page", "RateUsOffer", "RateUsStar2", "RateUsStar2", "RateUsNow"},
       {"Level_Selection", nullptr, "Level5", "LevelLock5", "Level2"},
       {"GamePlay", "RateUs", "RateStar0", "RateStar0", "RateButton"},
   };

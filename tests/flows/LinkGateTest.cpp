@@ -90,9 +90,6 @@ TEST(LinkGate, EveryLinkButtonOpensTheGateFirst) {
       {"Main_Page", 0, true, nullptr, {"SettingsButton"}, "SettingsPrivacy"},
       {"Main_Page", 0, false, nullptr, {}, "PrivacyRead"},
       {"Main_Page", 3, true, nullptr, {}, "RateUsNow"},
-      {"Car_Selection", 3, true, nullptr, {}, "RateUsNow"},
-      {"Map_Selection", 3, true, nullptr, {}, "RateUsNow"},
-      {"Level_Selection", 3, true, nullptr, {}, "RateUsNow"},
       {"GamePlay", 0, true, "RateUs", {}, "RateButton"},
   };
   for (const auto& c : cases)

@@ -133,6 +133,7 @@ TEST_F(RaceScreen, RaceSpeakerIsTheSwitchEveryScreenFollows) {
     h.Load("Main_Page");
     h.Frames(2);
     if (h.IsShown("PrivacyAccept")) h.Tap("PrivacyAccept");
+    if (h.IsShown("RateUsOffer")) h.Tap("RateUsClose");  // the main page's offer comes round in turn
     ASSERT_TRUE(h.Tap("SettingsButton"));
     h.Frames(1);
     EXPECT_EQ(h.IsShown("SoundOnIcon"), c.stored == 1);
