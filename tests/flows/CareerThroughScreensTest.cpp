@@ -44,7 +44,7 @@ struct CareerThroughScreens : ::testing::Test {
   void ToTheRace(int car, int map, int level) {
     h.Load("Car_Selection");
     h.Frames(2);
-    if (h.IsShown("UnlockCoins")) ASSERT_TRUE(h.Tap("UnlockCoinsClose"));
+    if (h.IsShown("UnlockCoins")) { ASSERT_TRUE(h.Tap("UnlockCoinsClose")); }
     h.Seconds(8);  // the first visit's glide
     ASSERT_TRUE(h.Tap("Car" + std::to_string(car)));
     ASSERT_TRUE(Reach("Map_Selection", 5));
@@ -93,11 +93,11 @@ struct CareerThroughScreens : ::testing::Test {
   void NextThroughTheMeter(bool& claimed) {
     ASSERT_TRUE(h.Tap("NextButton"));
     h.Frames(2);
-    if (h.IsShown("NewMapUnlock")) ASSERT_TRUE(h.Tap("NewMapClose"));
+    if (h.IsShown("NewMapUnlock")) { ASSERT_TRUE(h.Tap("NewMapClose")); }
     ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("MeterNoThanks") || h.IsShown("MeterClaim") || !h.IsShown("UnlockMeter"); }, 8));
     h.Seconds(0.6);
     claimed = h.IsShown("MeterClaim");
-    if (h.IsShown("MeterClaim") || h.IsShown("MeterNoThanks")) ASSERT_TRUE(h.Tap(claimed ? "MeterClaim" : "MeterNoThanks"));
+    if (h.IsShown("MeterClaim") || h.IsShown("MeterNoThanks")) { ASSERT_TRUE(h.Tap(claimed ? "MeterClaim" : "MeterNoThanks")); }
   }
 
   // One race from the play button to the next race's scene.
@@ -235,7 +235,7 @@ TEST_F(CareerThroughScreens, TheWholeCareerOfFiftyFourRaces) {
     claims += claimed ? 1 : 0;
     ASSERT_EQ(p.GetInt(keys::SelectLevel), race);
     // After the last step the next race is drawn, and so is its map's level.
-    if (race < 54) ASSERT_EQ(p.GetInt(keys::SelectedLevelMap(map)), level + 1);
+    if (race < 54) { ASSERT_EQ(p.GetInt(keys::SelectedLevelMap(map)), level + 1); }
   }
   EXPECT_EQ(p.GetInt(keys::RandomLevel), 1);
   EXPECT_EQ(p.GetInt(keys::AllMap), 1);

@@ -55,7 +55,7 @@ TEST_F(CooldownButtons, FreeCoinsButtonRestsForItsTimeThenComesBack) {
       h.Load(o.scene);
       h.Frames(2);
       if (o.opener) {
-        if (h.IsShown("UnlockCoins")) ASSERT_TRUE(h.Tap("UnlockCoinsClose"));
+        if (h.IsShown("UnlockCoins")) { ASSERT_TRUE(h.Tap("UnlockCoinsClose")); }
         ASSERT_TRUE(h.Tap(o.opener));
         h.Frames(1);
       }

@@ -93,7 +93,7 @@ TEST(MainPageBackKey, ClosesWhatIsOpenBeforeAskingToLeave) {
     h.Back();
     h.Frames(2);
     EXPECT_FALSE(h.IsShown(c.closes));
-    if (c.staysOpen) EXPECT_TRUE(h.IsShown(c.staysOpen));
+    if (c.staysOpen) { EXPECT_TRUE(h.IsShown(c.staysOpen)); }
     EXPECT_FALSE(h.IsShown("ExitPanel"));
     EXPECT_EQ(m.Scene(), "Main_Page");
   }

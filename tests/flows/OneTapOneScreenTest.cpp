@@ -41,7 +41,7 @@ TEST(OneTapOneScreen, EachButtonThatLeadsOnBuildsItsScreenOnce) {
     h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);
     h.Load(c.from);
     h.Frames(2);
-    if (c.opener) ASSERT_TRUE(h.Tap(c.opener));
+    if (c.opener) { ASSERT_TRUE(h.Tap(c.opener)); }
     for (int i = 0; i < c.taps; ++i) ASSERT_TRUE(h.Tap(c.button));
     ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == c.to; }, 3));
     h.Seconds(1);

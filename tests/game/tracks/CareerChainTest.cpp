@@ -230,7 +230,7 @@ TEST_F(ChainFixture, NextAfterCompletedMapsFindsTheFirstMapWithALevelLeft) {
       Race(true);
       ASSERT_EQ(Handler()->MapNumber(), map);
     }
-    if (p.GetInt(keys::RandomLevel) == 0) EXPECT_EQ(races, left) << "start " << done;
+    if (p.GetInt(keys::RandomLevel) == 0) { EXPECT_EQ(races, left) << "start " << done; }
   }
 }
 
