@@ -201,10 +201,11 @@ Picture Cabinet() {
     c.Circle(x, 40, 12);
     c.FillOutlined(Color::Hex(0xFFE14D), 4);
   }
-  // The prize chute at the bottom left.
-  c.RoundRect(70, 420, 150, 110, 16);
-  c.FillOutlined(Color::Hex(0xFFD6EA), 6);
-  c.MoveTo(80, 470); c.LineTo(210, 470);
+  // The prize chute at the bottom left, as wide as the shelf the caught germs
+  // lie on (the dashed line) and as high as their two rows, below the claw.
+  c.RoundRect(70, 300, 350, 230, 20);
+  c.FillOutlined(WithAlpha(Color::Hex(0xFFD6EA), 0.85f), 6);
+  c.MoveTo(84, 468); c.LineTo(406, 468);
   c.DashedStroke(Shade(frame, -0.2f), 5, 14, 10);
   // Glass shine.
   c.MoveTo(600, 100); c.LineTo(700, 100); c.LineTo(560, 400); c.LineTo(520, 400); c.ClosePath();
