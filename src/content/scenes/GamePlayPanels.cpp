@@ -139,8 +139,9 @@ Results BuildResults(Engine& e, GameObject* canvas) {
     r.flags.push_back(ui::Picture(e, root, "RowFlag" + std::to_string(i), "Player_Point", At(0.5f, 0.5f, -320, y, 110, 80)));
     r.names.push_back(ui::Label(e, root, "RowName" + std::to_string(i), "", At(0.5f, 0.5f, -40, y, 420, 80), 50));
     ui::Picture(e, root, "RowClock" + std::to_string(i), "Icon_Clock", At(0.5f, 0.5f, 205, y, 64, 64))->raycastTarget = false;
-    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 355, y, 220, 80), 46,
-                                Color::Hex(0xbff0ff)));
+    // The time starts just right of its clock, so the longest ("Not Reached") runs right, into the panel's margin.
+    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 405, y, 310, 80), 46,
+                                Color::Hex(0xbff0ff), TextAlign::Left));
   }
 
   // Three celebration effects, kept clear of every button on the screen.
