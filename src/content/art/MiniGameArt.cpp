@@ -204,9 +204,9 @@ Picture Cabinet() {
   }
   // The prize chute at the bottom left, as wide as the shelf the caught germs
   // lie on (the dashed line) and as high as their two rows, below the claw.
-  c.RoundRect(70, 300, 350, 230, 20);
+  c.RoundRect(70, 300, 334, 230, 20);  // its right edge on the pit wall
   c.FillOutlined(WithAlpha(Color::Hex(0xFFD6EA), 0.85f), 6);
-  c.MoveTo(84, 468); c.LineTo(406, 468);
+  c.MoveTo(84, 468); c.LineTo(390, 468);
   c.DashedStroke(Shade(frame, -0.2f), 5, 14, 10);
   // Glass shine.
   c.MoveTo(600, 100); c.LineTo(700, 100); c.LineTo(560, 400); c.LineTo(520, 400); c.ClosePath();
