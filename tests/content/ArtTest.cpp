@@ -91,6 +91,33 @@ TEST(Art, EveryCarAndWheelTheCatalogueNamesIsDrawn) {
   }
 }
 
+// Pictures shown whole are not cut at their edges: each mini-game card's
+// picture, and each colouring region below the frame at the top of its card
+// (grounds meet the frame at the sides and the bottom; the card clips them).
+TEST(Art, PicturesShownWholeStayClearOfTheirEdges) {
+  struct Group {
+    std::vector<std::string> names;
+    int sides, top, bottom;  // pixels at those edges with nothing drawn
+  };
+  std::vector<Group> groups = {{{"Hub_Balloon", "Hub_Claw", "Hub_Puzzle", "Hub_Colouring", "Hub_Endless"}, 1, 1, 1}};
+  groups.push_back({{}, 0, 12, 0});
+  for (const auto& name : ArtNames())
+    if (name.rfind("Colour_", 0) == 0 && name.find("_Thumb") == std::string::npos) groups.back().names.push_back(name);
+  for (const Group& g : groups) {
+    ASSERT_FALSE(g.names.empty());
+    for (const auto& name : g.names) {
+      const Picture p = DrawArt(name);
+      int drawn = 0;
+      for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+          const bool edge = x < g.sides || x >= p.width - g.sides || y < g.top || y >= p.height - g.bottom;
+          drawn += edge && (p.At(x, y) >> 24) != 0;
+        }
+      EXPECT_EQ(drawn, 0) << name << " is drawn to its edge";
+    }
+  }
+}
+
 TEST(Art, NamesTheGameAsksForExist) {
   const auto names = ArtNames();
   const std::set<std::string> known(names.begin(), names.end());

@@ -161,6 +161,40 @@ TEST_F(ClawMachine, AMissedDropComesBackUpToTryAgain) {
   EXPECT_EQ(h.Find("Prizes")->childCount(), 0);
 }
 
+// All six catches lie side by side in the chute: inside the glass, below
+// the claw's carriage, none on top of another.
+TEST_F(ClawMachine, SixCatchesLieSideBySideInTheChute) {
+  Open();
+  WaitForGerms();
+  h.Seconds(1.5);
+  auto* grabber = h.Find("Grabber")->GetComponent<Claw_TriggerController>();
+  GameObject* prizes = h.Find("Prizes");
+  for (int caught = 1; caught <= 6; ++caught) {
+    GameObject* germ = nullptr;
+    h.engine().ForEachObject([&](GameObject& o) {
+      if (!germ && o.GetComponent<Jerms_Handler>()) germ = &o;
+    });
+    ASSERT_NE(germ, nullptr);
+    M()->isTrigger = true;  // the claw is down on this germ
+    grabber->OnTriggerEnter(*germ->GetComponent<Collider2D>());
+    ASSERT_TRUE(h.RunUntil([&] { return prizes->childCount() == caught && grabber->GetComponent<BoxCollider2D>(); }, 8));
+  }
+  h.Seconds(1);
+  const float clawBottom = h.Find("Lefthandle")->position().y - 1.4f;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Vec3 a = prizes->GetChild(i)->position();
+    EXPECT_GT(a.x, -5.5f) << "inside the left glass";
+    EXPECT_LT(a.x, 0.1f) << "left of the pit wall";
+    EXPECT_GT(a.y, -4.0f) << "on the chute floor";
+    EXPECT_LT(a.y + 0.7f, clawBottom) << "below the claw hanging over the chute";
+    for (int j = 0; j < i; ++j) {
+      const Vec3 b = prizes->GetChild(j)->position();
+      EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1.0f) << "apart from catch " << j;
+    }
+  }
+}
+
 TEST_F(ClawMachine, BackLeadsToTheHub) {
   Open();
   h.Back();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
@@ -71,6 +74,34 @@ TEST_F(GiftBoxFlow, BoxesCanBeLeftWithoutChoosing) {
   EXPECT_EQ(h.StoredInt(keys::TimeStartOf(1)), 0);
 }
 
+// Opened, the lid swings back beside the box and leaves the prize that jumps
+// out in the clear, a car or a pile of coins alike.
+TEST_F(GiftBoxFlow, TheOpenLidLeavesThePrizeInTheClear) {
+  std::set<std::string> seen;
+  for (int opening = 0; opening < 12 && seen.size() < 2; ++opening) {
+    e.prefs().SetInt(keys::RandomSelected, 4);
+    e.prefs().SetInt(keys::TimeStartOf(1), 0);
+    h.Load("RewardsHost");
+    h.Frames(2);
+    ASSERT_TRUE(h.Tap("GiftBox" + std::to_string(opening % 3)));
+    h.Seconds(4);  // the lid is open and the prize has landed
+    const bool car = h.IsShown("GiftPrize");
+    seen.insert(car ? "car" : "coins");
+    const UiFrame lid = ComputeUiFrame(*h.Find("GiftLid"));
+    for (const char* part : car ? std::vector<const char*>{"GiftPrize"} : std::vector<const char*>{"GiftCashCoin", "GiftCashText"}) {
+      const UiFrame f = ComputeUiFrame(*h.Find(part));
+      const Vec2 c = f.Center(), half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
+      int covered = 0;  // of a grid of points over the part
+      for (int i = 0; i <= 10; ++i)
+        for (int j = 0; j <= 10; ++j)
+          covered += lid.Contains({c.x - half.x + half.x * 0.2f * static_cast<float>(i),
+                                   c.y - half.y + half.y * 0.2f * static_cast<float>(j)});
+      EXPECT_EQ(covered, 0) << part << " lies under the lid";
+    }
+  }
+  EXPECT_EQ(seen.size(), 2u) << "both kinds of prize were opened";
+}
+
 // The gift button and the offer of the gift box follow the gift timer as it
 // stands when the screen opens, not its last tick: the button is locked in
 // the very first frame while the timer runs, and a box due long ago is offered.
@@ -101,6 +132,7 @@ TEST_F(GiftBoxFlow, GiftButtonAndOfferFollowTheGiftTimerFromTheFirstFrame) {
       ASSERT_TRUE(h.Tap("GiftButton"));  // in the screen's first frame
       EXPECT_FALSE(h.IsShown("GiftBoxes"));
       EXPECT_FALSE(h.Find("GiftButton")->GetComponent<Button>()->interactable);
+      EXPECT_LT(h.Find("GiftButton")->GetComponent<Image>()->color.a, 1.0f) << "drawn faded, as it is locked";
       EXPECT_TRUE(h.IsShown("GiftCountdown"));
       EXPECT_NE(h.Label("GiftTimerText"), "");
       EXPECT_NE(h.Label("GiftTimerText"), "00:00:00");
@@ -108,6 +140,7 @@ TEST_F(GiftBoxFlow, GiftButtonAndOfferFollowTheGiftTimerFromTheFirstFrame) {
       h.Frames(1);
       EXPECT_TRUE(h.IsShown("GiftBoxes")) << "the box is due";
       EXPECT_TRUE(h.Find("GiftButton")->GetComponent<Button>()->interactable);
+      EXPECT_EQ(h.Find("GiftButton")->GetComponent<Image>()->color.a, 1.0f);
     }
     EXPECT_GE(h.StoredInt(keys::RemainingTime), 0);
   }

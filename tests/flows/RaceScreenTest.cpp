@@ -162,6 +162,26 @@ TEST_F(RaceScreen, RatingPromptComesWithTheResultsButtonsInsideTheScreen) {
   ASSERT_TRUE(h.Tap("RetryButton")) << "the results buttons stay free to tap";
 }
 
+// A pop-up dims the whole screen from its first frame; only its panel pops
+// in, and in real time, though the race behind the pause menu runs slowly.
+TEST_F(RaceScreen, PopUpsDimTheWholeScreenFromTheirFirstFrame) {
+  Play();
+  UntilGo();
+  ASSERT_TRUE(h.Tap("PauseButton"));
+  h.Frames(1);
+  EXPECT_TRUE(kScreen.Inside(BoxOf(*h.Find("PauseMenu"))));
+  h.Seconds(0.5);
+  const Box panel = BoxOf(*h.Find("PauseMenu_Panel"));
+  EXPECT_NEAR(panel.x1 - panel.x0, 1000, 1) << "popped in fully in half a second";
+  ASSERT_TRUE(h.Tap("PauseResume"));
+  for (const char* popup : {"Win_menu", "NewMapUnlock", "TryAgain"}) {
+    h.Find(popup)->SetActive(true);
+    h.Frames(1);
+    EXPECT_TRUE(kScreen.Inside(BoxOf(*h.Find(popup)))) << popup;
+    h.Find(popup)->SetActive(false);
+  }
+}
+
 // Everything the results panel shows after a won race sits inside the panel
 // and clear of everything else on it: the wallet, the stars, the rows, the
 // run's coins and their offer, the map's level strip and the buttons.

@@ -182,9 +182,10 @@ void Animal(Canvas& c, const CarInfo& car, const BodyOutline& o) {
     case Decoration::Cat:
       Ear(c, 146, 22, 30, 22, -12, b, kPink);
       Ear(c, 182, 26, 30, 22, 16, b, kPink);
-      c.MoveTo(16, 70); c.CurveTo(-10, 60, 8, 30, 2, 20);
+      // The tail curls up behind, its outline clear of the picture's left edge.
+      c.MoveTo(16, 70); c.CurveTo(0, 60, 14, 30, 10, 20);
       c.Stroke(kInk, 12);
-      c.MoveTo(16, 70); c.CurveTo(-10, 60, 8, 30, 2, 20);
+      c.MoveTo(16, 70); c.CurveTo(0, 60, 14, 30, 10, 20);
       c.Stroke(b, 6);
       break;
     case Decoration::Tiger:

@@ -119,7 +119,8 @@ Picture HubColouring() {
     c.Circle(180 + 80 * std::cos(a), 170 + 58 * std::sin(a), 22);
     c.FillOutlined(Color::Hex(kBlobs[i]), 5);
   }
-  c.Save(); c.Translate(300, 150); c.Rotate(35);
+  // The brush leans on the palette, its tip well inside the card.
+  c.Save(); c.Translate(290, 205); c.Rotate(35); c.Scale(0.75f, 0.75f);
   c.RoundRect(-14, -100, 28, 150, 10); c.FillOutlined(Color::Hex(0xC08552), 6);
   c.RoundRect(-18, -130, 36, 40, 10); c.FillOutlined(Color::Hex(0xC8CDD6), 6);
   c.MoveTo(-16, -130); c.CurveTo(-18, -160, 0, -178, 0, -178); c.CurveTo(0, -178, 18, -160, 16, -130); c.ClosePath();
@@ -201,10 +202,11 @@ Picture Cabinet() {
     c.Circle(x, 40, 12);
     c.FillOutlined(Color::Hex(0xFFE14D), 4);
   }
-  // The prize chute at the bottom left.
-  c.RoundRect(70, 420, 150, 110, 16);
-  c.FillOutlined(Color::Hex(0xFFD6EA), 6);
-  c.MoveTo(80, 470); c.LineTo(210, 470);
+  // The prize chute at the bottom left, as wide as the shelf the caught germs
+  // lie on (the dashed line) and as high as their two rows, below the claw.
+  c.RoundRect(70, 300, 334, 230, 20);  // its right edge on the pit wall
+  c.FillOutlined(WithAlpha(Color::Hex(0xFFD6EA), 0.85f), 6);
+  c.MoveTo(84, 468); c.LineTo(390, 468);
   c.DashedStroke(Shade(frame, -0.2f), 5, 14, 10);
   // Glass shine.
   c.MoveTo(600, 100); c.LineTo(700, 100); c.LineTo(560, 400); c.LineTo(520, 400); c.ClosePath();
@@ -386,7 +388,7 @@ std::vector<Region> RegionsOf(int picture) {
           [](Canvas& c) { c.Circle(160, 280, 46); },
           [](Canvas& c) { c.Ellipse(300, 340, 60, 90); },
           [](Canvas& c) { c.Circle(90, 120, 48); },
-          [](Canvas& c) { c.Circle(175, 50, 38); },
+          [](Canvas& c) { c.Circle(180, 72, 38); },  // a bubble, clear of the card's top edge
       };
     case 4: {  // a flower in a pot
       std::vector<Region> r;
@@ -411,13 +413,13 @@ std::vector<Region> RegionsOf(int picture) {
           [](Canvas& c) { c.Ellipse(450, 220, 50, 45); },
           [](Canvas& c) { c.RoundRect(295, 130, 50, 420, 25); },
       };
-    case 6:  // an ice cream
+    case 6:  // an ice cream, its cherry clear of the card's top edge
       return {
-          [](Canvas& c) { c.RoundedPolygon({{180, 330, 10}, {460, 330, 10}, {320, 620, 16}}); },
-          [](Canvas& c) { c.Circle(230, 280, 100); },
-          [](Canvas& c) { c.Circle(410, 280, 100); },
-          [](Canvas& c) { c.Circle(320, 170, 110); },
-          [](Canvas& c) { c.Circle(330, 52, 46); },
+          [](Canvas& c) { c.RoundedPolygon({{185, 350, 10}, {455, 350, 10}, {320, 615, 16}}); },
+          [](Canvas& c) { c.Circle(235, 300, 95); },
+          [](Canvas& c) { c.Circle(405, 300, 95); },
+          [](Canvas& c) { c.Circle(320, 200, 105); },
+          [](Canvas& c) { c.Circle(330, 88, 40); },
       };
     default: return {};
   }

@@ -164,6 +164,11 @@ void BuildClawMachine(Engine& e) {
   trigger->Lefthandle = left;
   trigger->righthandle = right;
   trigger->germshandler = prizes;
+  // Six places in two rows on the chute floor, low enough that the claw passes over them.
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 3; ++col)
+      trigger->prizePlaces.push_back({-4.55f + 1.7f * static_cast<float>(col), -3.28f + 1.25f * static_cast<float>(row), 0});
+  trigger->prizeScale = 0.7f;
 
   GameObject* rope = e.CreateObject("Rope");
   auto* rs = rope->AddComponent<SpriteRenderer>();
@@ -204,7 +209,7 @@ void BuildClawMachine(Engine& e) {
   auto* m = controllerObject->AddComponent<MainClaw_Controller>();
   m->Claw = claw;
   auto steer = [&](const char* name, const char* normal, const char* press, bool isRight, float x) {
-    Image* img = ui::Picture(e, canvas, name, normal, At(0, 0, x, 190, 230, 230));
+    Image* img = ui::Picture(e, canvas, name, normal, At(0, 0, x, 190, 195, 195));
     auto* h = img->gameObject()->AddComponent<Claw_Handler>();
     h->Claw = claw;
     h->Normal = normal;
@@ -212,8 +217,9 @@ void BuildClawMachine(Engine& e) {
     h->isPlay = isRight;
     return h;
   };
-  Claw_Handler* lh = steer("LeftButton", "Steer_Left", "Steer_Left_Press", false, 135);
-  Claw_Handler* rh = steer("RightButton", "Steer_Right", "Steer_Right_Press", true, 375);
+  // Both arrows fit left of the machine's frame (its left edge is at x 415).
+  Claw_Handler* lh = steer("LeftButton", "Steer_Left", "Steer_Left_Press", false, 108);
+  Claw_Handler* rh = steer("RightButton", "Steer_Right", "Steer_Right_Press", true, 308);
   m->leftbtn = lh->gameObject();
   m->Rightbtn = rh->gameObject();
   Ref<MainClaw_Controller> mc = m;

@@ -42,7 +42,8 @@ Button* MeterAdvertButton(Engine& e, GameObject* frame, const std::string& name,
   auto* face = b->GetComponent<Image>();
   face->sprite = "Button_Green";
   face->preserveAspect = false;
-  ui::Picture(e, b->gameObject(), name + "Advert", "Icon_Ad", At(1, 1, -10, -10, 150, 150))->raycastTarget = false;
+  // The advert badge sits inside the button's corner, well below the bar and its percentage.
+  ui::Picture(e, b->gameObject(), name + "Advert", "Icon_Ad", At(1, 1, -40, -40, 130, 130))->raycastTarget = false;
   // The sparkle rocks instead of pulsing: the meter's own tween scales the button.
   if (auto* shine = b->GetComponent<SimpleAnimation>()) {
     shine->kind = AnimationKind::Swing;
@@ -116,22 +117,22 @@ GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* 
   // chooses (reward kinds 11 and 12); with no connection the meter does the
   // step all the same, so a child offline is never left with only give-up.
   Ref<Percentage_Controller> m = meter;
-  Button* increase = MeterAdvertButton(e, frame, "MeterIncrease", kStepReward, {-280, -330}, {470, 330});
+  Button* increase = MeterAdvertButton(e, frame, "MeterIncrease", kStepReward, {-280, -370}, {470, 330});
   ui::Label(e, increase->gameObject(), "MeterIncreaseText", "+25", At(0.5f, 0.5f, 40, 0, 300, 200), 120);
   ui::Picture(e, increase->gameObject(), "MeterIncreaseStar", "Star", At(0.5f, 0.5f, -150, 0, 130, 130))->raycastTarget = false;
   Beckon(increase->gameObject(), 0.06f);
   increase->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back(
       [m] { if (m) m->OnClickPercentageIncrease(); });
   meter->GetincreaseHealthBtn = increase->gameObject();
-  Button* noThanks = MeterButton(e, frame, "MeterNoThanks", "Icon_Next", {330, -330}, {330, 330});
+  Button* noThanks = MeterButton(e, frame, "MeterNoThanks", "Icon_Next", {330, -370}, {330, 330});
   noThanks->gameObject()->localScale = {0, 0, 1};
   meter->noThankxbtn = noThanks->gameObject();
-  Button* claim = MeterAdvertButton(e, frame, "MeterClaim", kClaimReward, {-160, -330}, {560, 340});
+  Button* claim = MeterAdvertButton(e, frame, "MeterClaim", kClaimReward, {-160, -370}, {560, 340});
   ui::Picture(e, claim->gameObject(), "MeterClaimIcon", "Icon_Check", At(0.5f, 0.5f, 0, 0, 240, 240))->raycastTarget = false;
   Beckon(claim->gameObject(), 0.1f);
   claim->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back([m] { if (m) m->OnClickClaimFunction(); });
   meter->claimBtn = claim->gameObject();
-  Button* giveUp = MeterButton(e, frame, "MeterGiveUp", "Icon_Close", {360, -330}, {230 * kUp, 230 * kUp});
+  Button* giveUp = MeterButton(e, frame, "MeterGiveUp", "Icon_Close", {360, -370}, {230 * kUp, 230 * kUp});
   giveUp->gameObject()->localScale = {0, 0, 1};
   meter->loseBtn = giveUp->gameObject();
   noThanks->AddListener([m] { if (m) m->OnClickNoYaLoseOrder(); });

@@ -25,14 +25,17 @@ GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 s
   Image* panel = ui::Picture(e, root, name + "_Panel", "Panel", At(0.5f, 0.5f, 0, 0, size.x, size.y));
   panel->preserveAspect = false;
   panel->type = ImageType::Sliced;  // crisp round corners at any size
-  auto* pop = root->AddComponent<TweenAnimation>();
+  auto* pop = panel->gameObject()->AddComponent<TweenAnimation>();
   pop->kind = PreparedTween::Scale;
   pop->from = {0.6f, 0.6f, 1};
   pop->to = {1, 1, 1};
   pop->duration = 0.35f;
   pop->ease = Ease::OutBack;
+  pop->unscaled = true;
   return root;
 }
+
+GameObject* PanelOf(GameObject* popup) { return popup->FindChild(popup->name + "_Panel"); }
 
 namespace {
 
@@ -110,12 +113,12 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
 Results BuildResults(Engine& e, GameObject* canvas) {
   Results r;
   r.root = Popup(e, canvas, "Win_menu", {1240, 1000});
-  GameObject* root = r.root;
+  GameObject* root = PanelOf(r.root);
 
   // Stars: empty slots with the won stars popping in on top.
-  auto* stars = root->AddComponent<Star_Controller>();
+  auto* stars = r.root->AddComponent<Star_Controller>();
   stars->isStar = true;
-  auto* flow = root->AddComponent<ResultsFlow>();
+  auto* flow = r.root->AddComponent<ResultsFlow>();
   flow->stars = stars;
   for (int i = 0; i < 3; ++i) {
     float x = -190.0f + 190.0f * static_cast<float>(i);
@@ -139,8 +142,9 @@ Results BuildResults(Engine& e, GameObject* canvas) {
     r.flags.push_back(ui::Picture(e, root, "RowFlag" + std::to_string(i), "Player_Point", At(0.5f, 0.5f, -320, y, 110, 80)));
     r.names.push_back(ui::Label(e, root, "RowName" + std::to_string(i), "", At(0.5f, 0.5f, -40, y, 420, 80), 50));
     ui::Picture(e, root, "RowClock" + std::to_string(i), "Icon_Clock", At(0.5f, 0.5f, 205, y, 64, 64))->raycastTarget = false;
-    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 355, y, 220, 80), 46,
-                                Color::Hex(0xbff0ff)));
+    // The time starts just right of its clock, so the longest ("Not Reached") runs right, into the panel's margin.
+    r.times.push_back(ui::Label(e, root, "RowTime" + std::to_string(i), "", At(0.5f, 0.5f, 405, y, 310, 80), 46,
+                                Color::Hex(0xbff0ff), TextAlign::Left));
   }
 
   // Three celebration effects, kept clear of every button on the screen.
@@ -230,15 +234,17 @@ Results BuildResults(Engine& e, GameObject* canvas) {
 Panels BuildPanels(Engine& e, GameObject* canvas) {
   Panels p;
   p.pauseMenu = Popup(e, canvas, "PauseMenu", {1000, 460});
-  p.resume = ui::PictureButton(e, p.pauseMenu, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 250, 250))->gameObject();
-  p.retry = ui::PictureButton(e, p.pauseMenu, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 230, 230))->gameObject();
-  p.exit = ui::PictureButton(e, p.pauseMenu, "PauseExit", "Icon_Back", At(0.5f, 0.5f, 300, 0, 230, 230))->gameObject();
+  GameObject* pausePanel = PanelOf(p.pauseMenu);
+  p.resume = ui::PictureButton(e, pausePanel, "PauseResume", "Icon_Play", At(0.5f, 0.5f, -300, 0, 250, 250))->gameObject();
+  p.retry = ui::PictureButton(e, pausePanel, "PauseRetry", "Icon_Retry", At(0.5f, 0.5f, 0, 0, 230, 230))->gameObject();
+  p.exit = ui::PictureButton(e, pausePanel, "PauseExit", "Icon_Back", At(0.5f, 0.5f, 300, 0, 230, 230))->gameObject();
   p.pauseMenu->SetActive(false);
 
   p.newMap = Popup(e, canvas, "NewMapUnlock", {900, 700});
-  ui::Picture(e, p.newMap, "NewMapStar", "Icon_Trophy", At(0.5f, 0.5f, 0, 230, 150, 150));
-  p.newMapIcon = ui::Picture(e, p.newMap, "NewMapIcon", "MapIcon_Candy", At(0.5f, 0.5f, 0, 20, 300, 300))->gameObject();
-  p.newMapClose = ui::PictureButton(e, p.newMap, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -220, 230, 230))->gameObject();
+  GameObject* newMapPanel = PanelOf(p.newMap);
+  ui::Picture(e, newMapPanel, "NewMapStar", "Icon_Trophy", At(0.5f, 0.5f, 0, 230, 150, 150));
+  p.newMapIcon = ui::Picture(e, newMapPanel, "NewMapIcon", "MapIcon_Candy", At(0.5f, 0.5f, 0, 20, 300, 300))->gameObject();
+  p.newMapClose = ui::PictureButton(e, newMapPanel, "NewMapClose", "Icon_Next", At(0.5f, 0.5f, 0, -220, 230, 230))->gameObject();
   p.newMap->SetActive(false);
 
   p.newMap->AddComponent<OpenedMapIcon>()->icon = p.newMapIcon->GetComponent<Image>();

@@ -66,7 +66,7 @@ void BuildGamePlay(Engine& e) {
   auto* bubbles = AddRunDisplay(*gm, hud, core.coinSound);
   bubbles->cointText = results.coinText;
   bubbles->Win_menu = results.root;
-  AddCoinPayout(e, results.root, results.coinPanel, {0, 0}, results.offers, results.next);
+  AddCoinPayout(e, PanelOf(results.root), results.coinPanel, {0, 0}, results.offers, results.next);
 
   // The run's timer starts with the race: its object is switched on at GO.
   GameObject* raceClock = e.CreateObject("RaceClock");

@@ -58,8 +58,13 @@ class MapUnlock_Division;
 class Pause;
 class Star_Controller;
 
-// A panel popping up in the middle of a dimmed screen.
+// A panel popping up in the middle of a dimmed screen. Returns the dim
+// backdrop, which shows and hides the pop-up; the panel, named name +
+// "_Panel" (PanelOf), holds its pictures and buttons. Only the panel pops in
+// (in real time: the game may run slowly behind it), so the dim covers the
+// whole screen from the first frame.
 GameObject* Popup(Engine& e, GameObject* canvas, const std::string& name, Vec2 size);
+GameObject* PanelOf(GameObject* popup);
 
 // The pre-race panel: match-making and the big play button.
 struct PreRace {

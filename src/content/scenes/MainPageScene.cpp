@@ -139,7 +139,8 @@ void BuildMainPage(Engine& e) {
     mc->Invoke([engine] { engine->LoadSceneAsync("MiniGames"); }, 0.3, "ToMiniGames");
   });
   ui::Picture(e, modes, "BestDistanceIcon", "Icon_Trophy", ui::At(0.5f, 0.5f, -90, -280, 130, 130));
-  mode->distancetext = ui::Label(e, modes, "BestDistance", "0", ui::At(0.5f, 0.5f, 60, -280, 260, 110), 80,
+  // The record starts beside the trophy, clear of it.
+  mode->distancetext = ui::Label(e, modes, "BestDistance", "0", ui::At(0.5f, 0.5f, 130, -280, 260, 110), 80,
                                  Color::Hex(0xFFD23F), TextAlign::Left);
   Ref<GameObject> demo = managerObject;
   ui::PictureButton(e, modes, "ModeBack", "Icon_Back", ui::At(0, 1, 110, -110, 170, 170), [modes, demo, engine] {

@@ -46,8 +46,8 @@ class OpenedMapsPlayable : public Component {
 
 GameObject* CarPopup(Engine& e, GameObject* canvas, const std::string& name, int car, std::vector<Ref<Button>>& closes) {
   GameObject* pop = ui::PopupPanel(e, canvas, name, {900, 640});
-  ui::Picture(e, pop, name + "_Car", Cars()[static_cast<std::size_t>(car)].picture, At(0.5f, 0.5f, -60, 110, 420, 210))
-      ->raycastTarget = false;
+  // The car as it drives, wheels and all.
+  WholeCarPicture(e, pop, name + "_Car", At(0.5f, 0.5f, -60, 110, 420, 210))->sprite = Cars()[static_cast<std::size_t>(car)].picture;
   ui::Picture(e, pop, name + "_Lock", "Icon_Lock", At(0.5f, 0.5f, 240, 150, 150, 150))->raycastTarget = false;
   Ref<GameObject> p = pop;
   closes.emplace_back(ui::PictureButton(e, pop, name + "_Close", "Icon_Close", At(0.5f, 0.5f, 0, -190, 190, 190),

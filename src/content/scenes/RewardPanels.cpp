@@ -120,9 +120,11 @@ GameObject* BuildOpenBox(Engine& e, GameObject* canvas, GiftBox& g) {
   GameObject* holder = ui::Group(e, bg, "GiftBoxController", At(0.5f, 0.5f, 0, 110, 400, 400));
   prize->boxController = holder;
   Image* body = ui::Picture(e, holder, "GiftBody", "Gift_Body_0", At(0.5f, 0.5f, 0, -120, 420, 420));
-  Image* lid = ui::Picture(e, holder, "GiftLid", "Gift_Lid_0", At(0.5f, 0.5f, -210, -20, 420, 210));
-  lid->GetComponent<RectTransform>()->pivot = {0.06f, 0.3f};  // hinged at its left end
-  prize->Animatorplay = Animate(lid->gameObject(), AnimationKind::Tip, 62, 1.6f);
+  // Hinged at the bottom corner of its left end, on the box's top left; it
+  // swings back past upright, so it leans beside the prize instead of across it.
+  Image* lid = ui::Picture(e, holder, "GiftLid", "Gift_Lid_0", At(0.5f, 0.5f, -194, -73, 420, 210));
+  lid->GetComponent<RectTransform>()->pivot = {0.04f, 0.047f};
+  prize->Animatorplay = Animate(lid->gameObject(), AnimationKind::Tip, 105, 1.6f);
   prize->Animatorplay->SetEnabled(false);
   prize->cover = lid;
   prize->box = body;
@@ -140,7 +142,7 @@ GameObject* BuildOpenBox(Engine& e, GameObject* canvas, GiftBox& g) {
   Zero(car->gameObject());
   prize->Vehicle = car;
   GameObject* cash = ui::Group(e, stage, "GiftCash", At(0.5f, 0.5f, 0, -60, 220, 70));
-  ui::Picture(e, cash, "GiftCashCoin", "Icon_Coin", At(0, 0.5f, 30, 0, 64, 64));
+  ui::Picture(e, cash, "GiftCashCoin", "Icon_Coin", At(0, 0.5f, 55, 0, 64, 64));  // beside the amount, clear of the open lid
   prize->Cashtext = ui::Label(e, cash, "GiftCashText", "+500", At(0.5f, 0.5f, 30, 0, 160, 64), 48, Color::Hex(0xffe066));
   Zero(cash);
   prize->Cash = cash;

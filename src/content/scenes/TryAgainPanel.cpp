@@ -10,7 +10,6 @@
 #include "game/save/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
-#include "platform/TweenShortcuts.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -28,9 +27,7 @@ void LoadHome(Engine& engine) {
 TryAgain BuildTryAgain(Engine& e, GameObject* canvas) {
   TryAgain t;
   t.root = Popup(e, canvas, "TryAgain", {1100, 720});
-  // The game stands still behind it: the panel moves in real time.
-  if (auto* pop = t.root->GetComponent<TweenAnimation>()) pop->unscaled = true;
-  GameObject* root = t.root;
+  GameObject* root = PanelOf(t.root);
   // How far: a flag and the distance.
   ui::Picture(e, root, "TryAgainFlag", "Finish_Flag", At(0.5f, 0.5f, -150, 220, 150, 150));
   t.distance = ui::Label(e, root, "TryAgainDistance", "0", At(0.5f, 0.5f, 90, 220, 320, 120), 96, Color::White());

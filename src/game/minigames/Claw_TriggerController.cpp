@@ -66,7 +66,17 @@ Routine Claw_TriggerController::Catch(Ref<GameObject> germ) {
   co_await WaitSeconds(1.5);
   TurnFinger(Lefthandle, 0);
   TurnFinger(righthandle, 0);
-  if (germ) germ->AddComponent<Rigidbody2D>();
+  const int caught = germshandler ? germshandler->childCount() : 0;
+  if (germ && germshandler && caught < static_cast<int>(prizePlaces.size())) {
+    // It drops into the next free place in the chute, beside the germs
+    // caught before (not onto them), and the next germ falls past it.
+    if (auto* round = germ->GetComponent<Collider2D>()) round->SetEnabled(false);
+    const Vec3 place = germshandler->TransformPoint(prizePlaces[static_cast<std::size_t>(caught)]);
+    DoLocalMove(*germ, gameObject()->InverseTransformPoint(place), 0.8f).SetEase(Ease::InQuad);
+    DoScale(*germ, germ->localScale.x * prizeScale, 0.8f);
+  } else if (germ) {
+    germ->AddComponent<Rigidbody2D>();
+  }
   co_await WaitSeconds(1);
   if (germ) {
     if (auto* body = germ->GetComponent<Rigidbody2D>()) engine().Destroy(body);

@@ -2,6 +2,8 @@
 // carried to the chute at the left end and let go.
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace bb {
@@ -10,6 +12,11 @@ class Claw_TriggerController : public Component {
  public:
   Ref<GameObject> Lefthandle, righthandle;  // the two fingers
   Ref<GameObject> germshandler;             // where caught germs end up
+  // Where the caught germs lie in the chute, in order (places in
+  // germshandler), and their size there: let go, a germ drops into the next
+  // free place, so the catches lie side by side instead of piling up.
+  std::vector<Vec3> prizePlaces;
+  float prizeScale = 1;
 
   void Awake() override;
   void OnTriggerEnter(Collider2D& other) override;
