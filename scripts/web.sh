@@ -7,6 +7,7 @@
 #   scripts/web.sh --serve   build, then serve build/web on http://127.0.0.1:8080/ (this machine only)
 #   scripts/web.sh --test    build, then play it in headless Chromium by touch: a race stored and kept
 #                            through a reload and a killed browser, installable, offline, turned upright
+#   scripts/web.sh --rates   build, then count pictures and animation frames a second on each screen
 #
 # The libraries the game links (SDL2, SDL2_ttf, FreeType, Box2D, cairo, pixman)
 # are built for the browser once, from Debian's own sources of the versions the
@@ -16,7 +17,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-build}
-case "$mode" in build|--serve|--test) ;; *) sed -n '2,14p' "$0"; exit 2;; esac
+case "$mode" in build|--serve|--test|--rates) ;; *) sed -n '2,15p' "$0"; exit 2;; esac
 
 ./scripts/install-deps.sh emscripten node-acorn python3-websocket chromium xz-utils make
 
@@ -139,4 +140,6 @@ case "$mode" in
   --test)
     exec /usr/bin/python3 web/browser_test.py build/web --seconds "${BEEP_WEB_TEST_SECONDS:-180}" \
       ${BEEP_WEB_SHOTS:+--shots "$BEEP_WEB_SHOTS"};;
+  --rates)
+    exec /usr/bin/python3 web/frame_rates.py build/web;;
 esac

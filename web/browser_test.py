@@ -7,21 +7,26 @@ Serves the build folder itself (so it can take the server away), then:
   2. a new browser on the same profile, with a damaged extra entry put in the
      page's save database, starts the game from launch under an unknown scene
      name: the race is still there, the main page comes up, the offline worker
-     controls the page, and Chromium finds nothing against installing it;
+     controls the page, Chromium finds nothing against installing it, and on
+     a screen of two pixels a point the game draws every one of them;
   3. the first touch starts the sound; held upright the game stops under a
      sign to turn it and goes on when turned back; a lost drawing context
-     comes back and the game draws on; the progress saved to a file, a damaged
+     comes back and the game draws on; round the picture, from 4:3 to 21:9,
+     the sky goes on (no black bars); the progress saved to a file, a damaged
      file refused with a picture, a good one loaded and played on;
-  4. with the server stopped, a reload starts a race and plays it;
-  5. with the game's files missing the page shows a picture and a button
+  4. a new build put on the server is fetched while the game plays, which
+     goes on undisturbed; at the next launch it takes over and the old copy
+     is deleted;
+  5. with the server stopped, a reload starts a race and plays it;
+  6. with the game's files missing the page shows a picture and a button
      that, once they are back, starts the game; the site's save damaged, it
      is kept as it was and the game saves beside it.
-Optionally saves screenshots (tablet, phone, upright, context back, offline,
-failed).
+Optionally saves screenshots (tablet at two pixels a point, phone,
+4:3, 21:9, upright, context back, refused file, offline, failed).
 
   browser_test.py BUILD_DIR [--seconds 180] [--shots DIR]
 """
-import argparse, base64, json, os, re, shutil, signal, socket, subprocess, sys, tempfile, time
+import argparse, base64, json, os, re, shutil, signal, socket, subprocess, sys, tempfile, time, zlib
 import urllib.error, urllib.request
 import websocket
 
@@ -89,10 +94,23 @@ class Page:
             f.write(base64.b64decode(data))
         print("  screenshot:", path, flush=True)
 
-    def device(self, width, height, portrait=False):
+    def pixel(self, x, y):
+        """The colour shown at one point of the page."""
+        data = base64.b64decode(self.call("Page.captureScreenshot", format="png",
+                                          clip={"x": x, "y": y, "width": 1, "height": 1, "scale": 1})["data"])
+        chunks, pos = b"", 8
+        while pos < len(data):
+            size = int.from_bytes(data[pos:pos + 4], "big")
+            if data[pos + 4:pos + 8] == b"IDAT":
+                chunks += data[pos + 8:pos + 8 + size]
+            pos += 12 + size
+        # One pixel: every PNG row filter leaves its bytes as they are.
+        return tuple(zlib.decompress(chunks)[1:4])
+
+    def device(self, width, height, portrait=False, scale=1):
         orientation = {"type": "portraitPrimary", "angle": 0} if portrait else {"type": "landscapePrimary", "angle": 90}
-        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True,
-                  screenOrientation=orientation)
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale,
+                  mobile=True, screenOrientation=orientation)
 
     def tap(self, x, y):
         for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
@@ -198,6 +216,7 @@ def saved(page):
 
 RUNNING = "typeof Module === 'object' && Module.calledRun === true"
 FRAMES = "window.beepFrames || 0"
+CANVAS = "Module.canvas.width + 'x' + Module.canvas.height"
 # A stored entry an earlier writer could leave that no file can be made of.
 def in_save_store(body):
     """A script doing `body` on the page's save store (`store`, then `finish(value)`), as a promise."""
@@ -290,9 +309,11 @@ def main():
     ap.add_argument("--shots", default="")
     a = ap.parse_args()
     shot = (lambda page, name: page.shot(os.path.join(a.shots, name))) if a.shots else (lambda page, name: None)
-    server = Server(a.build)
-    server.start()
     profile = tempfile.mkdtemp(prefix="beep-browser-")
+    site = os.path.join(profile, "site")  # the build as put on a host, so a new one can follow it
+    shutil.copytree(a.build, site)
+    server = Server(site)
+    server.start()
     proc = None
     try:
         # 1. A first visit: a race played by itself and stored, then the browser killed.
@@ -313,6 +334,7 @@ def main():
 
         # 2. A new browser on that profile, a damaged entry beside the save, an unknown scene.
         proc, page = start_browser(profile)
+        page.device(1280, 800, scale=2)  # a tablet's screen
         page.call("Page.navigate", url=server.url("manifest.webmanifest"))
         page.pump(1)
         check(page.eval(put_damaged_entry("/save/junk.bin"), await_promise=True) == "put",
@@ -328,6 +350,9 @@ def main():
         check(not errors, f"Chromium finds nothing against installing it {errors}")
         page.pump(2)
         shot(page, "browser-tablet.png")
+        check(page.eval("Module.canvas.width === 2560 && Module.canvas.height === 1600"),
+              f"at twice the pixels a point, the game draws every one of them {page.eval(CANVAS)}")
+        page.device(1280, 800)
 
         # 3. The first touch, upright and back, a lost drawing context.
         audio = "(window.AL && AL.currentCtx && AL.currentCtx.audioCtx.state) || ''"
@@ -365,13 +390,53 @@ def main():
         page.device(915, 412)
         page.pump(1.5)
         shot(page, "browser-phone.png")
+        # Where the picture's proportions leave room round it: the sky, never black.
+        for (w, h), name, spots in (((1024, 768), "4x3", [(512, 4), (512, 763)]),
+                                    ((1260, 540), "21x9", [(4, 270), (1255, 270)])):
+            page.device(w, h)
+            page.pump(1.5)
+            colours = [page.pixel(x, y) for x, y in spots]
+            check(all(sum(c) > 300 for c in colours), f"at {name} the room round the picture is sky {colours}")
+            shot(page, f"browser-{name}.png")
         page.device(1280, 800)
         save_and_load(page, profile, shot)
         page.device(1280, 800)
         exceptions = [c for c in page.console if c.startswith("exception")]
         check(not exceptions, f"the page threw nothing {exceptions[:1]}")
 
-        # 4. Offline: the server gone, a reload plays.
+        # 4. A new build on the host while the game plays: fetched, then used from the next launch.
+        caches = "caches.keys().then(function (k) { return JSON.stringify(k.sort()); })"
+        old = json.loads(page.eval(caches, await_promise=True))
+        check(len(old) == 1, f"one offline copy {old}")
+        sw = os.path.join(site, "sw.js")
+        with open(sw) as f:
+            text = f.read()
+        with open(sw, "w") as f:
+            f.write(text.replace(old[0], old[0] + "n"))  # the next build's worker, named by its contents
+        page.eval("window.beepSameGame = true")
+        page.eval("navigator.serviceWorker.getRegistration().then(function (r) { return r.update(); })",
+                  await_promise=True)
+        waiting = "navigator.serviceWorker.getRegistration().then(function (r) { return !!(r && r.waiting); })"
+        end = time.time() + 30
+        while time.time() < end and not page.eval(waiting, await_promise=True):
+            page.pump(0.3)
+        check(page.eval(waiting, await_promise=True), "a new build is fetched while the game plays")
+        frames = page.eval(FRAMES)
+        check(page.wait(f"window.beepSameGame && ({FRAMES}) > {frames}", 5), "and the game plays on, undisturbed")
+        check(json.loads(page.eval(caches, await_promise=True)) == sorted(old + [old[0] + "n"]),
+              "the old copy stays while its game runs")
+        page.call("Page.navigate", url="about:blank")  # the app closed ...
+        page.pump(1)
+        page.call("Page.navigate", url=server.url("index.html"))  # ... and opened again
+        check(page.wait(RUNNING, 30), "at the next launch the game starts")
+        end = time.time() + 10
+        while time.time() < end and json.loads(page.eval(caches, await_promise=True)) != [old[0] + "n"]:
+            page.pump(0.3)
+        check(json.loads(page.eval(caches, await_promise=True)) == [old[0] + "n"],
+              "on the new build, and the old copy is deleted")
+        check(career_steps(saved(page)) >= steps, "with the progress kept")
+
+        # 5. Offline: the server gone, a reload plays.
         server.stop()
         page.console.clear()
         page.call("Page.navigate", url=server.url("index.html?autoplay&seed=3&scene=GamePlay"))
@@ -379,13 +444,15 @@ def main():
         check(page.wait("window.beepScene === 'GamePlay'", 30), "and the race comes up")
         frames = page.eval(FRAMES)
         check(page.wait(f"({FRAMES}) > {frames} + 30", 20), "and plays")
+        if a.shots:
+            page.pump(8)  # past the line-up, on the road
         shot(page, "browser-offline.png")
         exceptions = [c for c in page.console if c.startswith("exception")]
         check(not exceptions, f"offline the page threw nothing {exceptions[:1]}")
         stop_browser(proc)
         proc = None
 
-        # 5. A start that fails: a picture and a button that tries again.
+        # 6. A start that fails: a picture and a button that tries again.
         half = tempfile.mkdtemp(prefix="beep-half-build-")
         shutil.copy(os.path.join(a.build, "index.html"), half)
         broken = Server(half)

@@ -48,11 +48,14 @@ using Clock = std::chrono::steady_clock;
 // Frame statistics when asked for: a no-op otherwise.
 class StatsRecorder {
  public:
-  explicit StatsRecorder(bool on) : on_(on), start_(Clock::now()) {}
+  // `perScreen`: also a line for each screen when it ends, with the frames
+  // run and the pictures shown while it was up (a window's run).
+  explicit StatsRecorder(bool on, bool perScreen = false) : on_(on), perScreen_(on && perScreen), start_(Clock::now()) {}
   void Frame(Clock::time_point began, bool presented, const Engine& engine) {
     if (!on_) return;
     const auto now = Clock::now();
     stats_.Add(Seconds(now - began), presented, Seconds(now - start_), engine.time().realtimeSinceStartup());
+    CountForScreen(now, presented, engine.ActiveSceneName());
     if (presented && engine.ActiveSceneName() != shownScene_) {
       // On the wall clock, so a script can measure from the moment it started the game.
       shownScene_ = engine.ActiveSceneName();
@@ -63,7 +66,9 @@ class StatsRecorder {
     }
   }
   void Finish(const Engine& engine) {
-    if (on_) stats_.Finish(Seconds(Clock::now() - start_), engine.time().realtimeSinceStartup());
+    if (!on_) return;
+    stats_.Finish(Seconds(Clock::now() - start_), engine.time().realtimeSinceStartup());
+    CountForScreen(Clock::now(), false, {});
   }
   // After a frame's drawing: where the car the camera follows is shown this
   // refresh (from the picture presented now, or the one still showing).
@@ -82,8 +87,30 @@ class StatsRecorder {
 
  private:
   static double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-  bool on_;
+  // "[stats] screen "Main_Page": 600 frames, 301 pictures in 10.02 s (59.9 and 30.0 a second)"
+  // once the screen is gone: a screen's own rate, the same figure in a window and in the page.
+  void CountForScreen(Clock::time_point now, bool presented, const std::string& scene) {
+    if (!perScreen_) return;
+    if (scene != countedScene_) {
+      const double seconds = Seconds(now - countedSince_);
+      if (!countedScene_.empty() && seconds > 0) {
+        std::printf("[stats] screen \"%s\": %lld frames, %lld pictures in %.2f s (%.1f and %.1f a second)\n",
+                    countedScene_.c_str(), screenFrames_, screenPictures_, seconds,
+                    static_cast<double>(screenFrames_) / seconds, static_cast<double>(screenPictures_) / seconds);
+        std::fflush(stdout);
+      }
+      countedScene_ = scene;
+      countedSince_ = now;
+      screenFrames_ = screenPictures_ = 0;
+    }
+    ++screenFrames_;
+    if (presented) ++screenPictures_;
+  }
+  bool on_, perScreen_;
   Clock::time_point start_;
+  std::string countedScene_;
+  Clock::time_point countedSince_;
+  long long screenFrames_ = 0, screenPictures_ = 0;
   // The object the main camera is drawn with (the car it follows), if any.
   static GameObject* CameraLeader(Engine& engine) {
     Camera* camera = MainCamera(engine);
@@ -200,7 +227,7 @@ class WindowedRun {
         options_(options),
         renderer_(std::move(renderer)),
         scene_(*renderer_, pictures),
-        stats_(options.stats),
+        stats_(options.stats, true),
         vibrations_(engine.vibrations()) {
     last_ = lastShown_ = Clock::now();
   }
