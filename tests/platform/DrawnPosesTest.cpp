@@ -57,7 +57,9 @@ struct DrawnScene : ::testing::Test {
     cam->localPosition = {0, 0, -15};
     camera = cam->AddComponent<Camera>();
     camera->background = Color::Black();
-    GameObject* car = engine.CreateObject("car");
+    // On a piece of road, as the endless road's pieces carry their hazards.
+    GameObject* piece = engine.CreateObject("piece");
+    GameObject* car = engine.CreateObject("car", piece);
     car->localPosition = {-8, 0, 0};
     car->AddComponent<SpriteRenderer>()->sprite = "red";
     body = car->AddComponent<Rigidbody2D>();
@@ -122,10 +124,22 @@ TEST_F(DrawnScene, ATeleportedBodyIsDrawnAtItsNewPlaceInTheFirstFrameAfter) {
       {"object moved in an update", false, [](Rigidbody2D& b, Vec2 to) { b.gameObject()->SetPosition({to.x, to.y, 0}); }},
       {"MovePosition in an update", false, [](Rigidbody2D& b, Vec2 to) { b.MovePosition(to); }},
       {"MovePosition in a step", true, [](Rigidbody2D& b, Vec2 to) { b.MovePosition(to); }},
+      {"the piece it lies on moved ahead", false,
+       [](Rigidbody2D& b, Vec2 to) {
+         GameObject& piece = *b.gameObject()->parent();
+         piece.SetPosition(piece.position() + Vec3{to.x, to.y, 0} - b.gameObject()->position());
+       }},
+      {"taken out and shown again elsewhere", false,
+       [](Rigidbody2D& b, Vec2 to) {
+         b.gameObject()->SetActive(false);
+         b.gameObject()->SetPosition({to.x, to.y, 0});
+         b.gameObject()->SetActive(true);
+       }},
   };
   const Vec2 to{5, 3};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
+    body->gameObject()->parent()->SetPosition({0, 0, 0});
     body->MovePosition({-8, 0});
     body->SetVelocity({kSpeed, 0});
     for (int i = 0; i < 10; ++i) engine.Frame(kFrame);  // under way, drawn between steps
