@@ -272,6 +272,7 @@ class WindowedRun {
     const auto now = Clock::now();  // the frame's work starts here
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
+    if (!skipClock_) pageRefreshes_.Add(elapsed);
     if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate(), refreshes_.Reset();
     skipClock_ = false;
     elapsed = refreshes_.Next(elapsed, 1.0 / TargetRate());
@@ -319,10 +320,14 @@ class WindowedRun {
   }
 
   // One frame per refresh of the display the window is on; the game's own
-  // rate where the display does not say.
+  // rate where the display does not say. A page's display never says, and
+  // its animation frames come once per refresh: there the rate they come at.
   double TargetRate() const {
     const double display = renderer_->RefreshRate();
     if (display > 0) return display;
+#ifdef __EMSCRIPTEN__
+    if (const double page = pageRefreshes_.Rate(); page > 0) return page;
+#endif
     return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
   }
   // Wall seconds from now until the loop wakes before its next regular
@@ -408,6 +413,7 @@ class WindowedRun {
   StatsRecorder stats_;
   Clock::time_point last_, lastShown_;
   RefreshClock refreshes_;
+  RefreshRateGuess pageRefreshes_;
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;
@@ -467,6 +473,29 @@ double RefreshClock::Next(double elapsed, double period) {
   }
   carried_ = wanted - refreshes * period;
   return refreshes * period;
+}
+
+void RefreshRateGuess::Add(double interval) {
+  // Only what a display between 24 and 250 Hz could take: not a stall, not an early wake.
+  if (!(interval >= 1.0 / 250 && interval <= 1.0 / 24)) return;
+  recent_[static_cast<std::size_t>(next_)] = interval;
+  next_ = (next_ + 1) % kFrames;
+  count_ = std::min(count_ + 1, kFrames);
+}
+
+double RefreshRateGuess::Rate() const {
+  if (count_ < kFewest) return 0;
+  std::array<double, kFrames> sorted = recent_;
+  const auto end = sorted.begin() + count_;
+  const auto middle = sorted.begin() + count_ / 2;
+  std::nth_element(sorted.begin(), middle, end);
+  const double measured = 1.0 / *middle;
+  // Displays refresh at one of a few rates: the nearest, where the frames'
+  // jitter leaves it close, so frame times in whole refreshes keep to the
+  // wall without a doubled frame every second or so.
+  for (const double usual : {50.0, 60.0, 72.0, 75.0, 90.0, 100.0, 120.0, 144.0, 165.0, 240.0})
+    if (std::fabs(measured - usual) <= 0.02 * usual) return usual;
+  return measured;
 }
 
 GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos) {

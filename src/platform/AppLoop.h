@@ -2,6 +2,7 @@
 // clock; either may save a screenshot at a chosen moment.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,23 @@ class RefreshClock {
 
  private:
   double carried_ = 0;
+};
+
+// The refresh rate of a display that does not say it, learnt from frames
+// that come once per refresh (a page's animation frames at 60, 90, 120 or
+// 144 Hz): the median of the last intervals, so a missed refresh, a late
+// frame or a stall does not move it.
+class RefreshRateGuess {
+ public:
+  static constexpr int kFrames = 31;
+  static constexpr int kFewest = 9;  // fewer intervals seen give no guess
+  void Add(double interval);
+  // Refreshes a second; 0 until kFewest intervals are known.
+  double Rate() const;
+
+ private:
+  std::array<double, kFrames> recent_{};
+  int count_ = 0, next_ = 0;
 };
 
 }  // namespace bb

@@ -1,6 +1,7 @@
 #include "platform/DrawnPoses.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/Physics.h"
@@ -14,7 +15,36 @@ int Depth(const GameObject& o) {
   for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
   return d;
 }
+// Where a body's drawn pose carries `object`: the nearest body up from it
+// that is drawn between steps moves it as the body moves and turns.
+DrawnPlace CarriedByBody(Engine& engine, const GameObject& object) {
+  const Vec3 at = object.position();
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    auto* body = o->GetComponent<Rigidbody2D>();
+    Vec2 p;
+    float r = 0;
+    if (!body || !body->isActiveAndEnabled() || !body->DrawnPose(engine.stepFraction(), p, r)) continue;
+    const Vec3 origin = o->position();
+    const float turn = (r - o->rotationZ()) * kDeg2Rad, c = std::cos(turn), s = std::sin(turn);
+    const float dx = at.x - origin.x, dy = at.y - origin.y;
+    return {{p.x + c * dx - s * dy, p.y + s * dx + c * dy, at.z}, object.rotationZ() + (r - o->rotationZ())};
+  }
+  return {at, object.rotationZ()};
+}
+
 }  // namespace
+
+DrawnPlace WhereDrawn(Engine& engine, const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    for (const Engine::DrawnFollower& f : engine.drawnFollowers())
+      if (f.follower.get() == o && f.leader) {
+        // As DrawnPoses has it: the follower keeps its turn and moves as far as its leader's body does.
+        const Vec3 moved = CarriedByBody(engine, *f.leader).position - f.leader->position();
+        const Vec3 at = object.position();
+        return {{at.x + moved.x * f.axes.x, at.y + moved.y * f.axes.y, at.z}, object.rotationZ()};
+      }
+  return CarriedByBody(engine, object);
+}
 
 void Engine::DrawWith(GameObject* follower, GameObject* leader, Vec2 axes) {
   std::erase_if(drawnFollowers_, [&](const DrawnFollower& f) { return !f.follower || f.follower.get() == follower; });

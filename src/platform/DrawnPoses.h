@@ -16,6 +16,17 @@ namespace bb {
 class Engine;
 class GameObject;
 
+// Where an object is drawn this frame, worked out without moving anything:
+// moved along with the leader it is drawn with (Engine::DrawWith), or with
+// the nearest body it rides on (itself or an ancestor) between that body's
+// last two steps; its own pose where neither applies. For pictures made
+// outside the drawing, such as particles leaving a moving emitter.
+struct DrawnPlace {
+  Vec3 position;
+  float rotationZ = 0;
+};
+DrawnPlace WhereDrawn(Engine& engine, const GameObject& object);
+
 class DrawnPoses {
  public:
   explicit DrawnPoses(Engine& engine);

@@ -134,8 +134,9 @@ class Engine {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   // The share of a physics step (0 up to 1) the clock has run past the last
-  // step this frame. Only the drawing reads it (see DrawnPoses): the game's
-  // components see the poses the steps left.
+  // step this frame. Only what is drawn reads it (DrawnPoses, and particles
+  // starting where their emitter is drawn): the game's components see the
+  // poses the steps left.
   float stepFraction() const { return stepFraction_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
 

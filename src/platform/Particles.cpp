@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/DrawnPoses.h"
 #include "platform/Engine.h"
 
 namespace bb {
@@ -19,16 +20,17 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
-void ParticleSystem::Emit(int count) {
-  for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) Spawn();
+void ParticleSystem::Emit(int count) { EmitFrom(count, gameObject()->position(), gameObject()->rotationZ()); }
+
+void ParticleSystem::EmitFrom(int count, Vec3 origin, float rotationZ) {
+  for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) Spawn(origin, rotationZ);
 }
 
-void ParticleSystem::Spawn() {
+void ParticleSystem::Spawn(Vec3 origin, float rotationZ) {
   Random& rng = random();
   Particle p;
-  Vec3 origin = gameObject()->position();
   p.pos = origin.xy();
-  float base = std::atan2(direction.y, direction.x) + gameObject()->rotationZ() * kDeg2Rad;
+  float base = std::atan2(direction.y, direction.x) + rotationZ * kDeg2Rad;
   float a = base + rng.Range(-spread, spread) * 0.5f * kDeg2Rad;
   float speed = startSpeed * rng.Range(0.6f, 1.2f);
   p.vel = {std::cos(a) * speed, std::sin(a) * speed};
@@ -51,7 +53,13 @@ void ParticleSystem::Update() {
       carry_ += rateOverTime * dt;
       int n = static_cast<int>(carry_);
       carry_ -= static_cast<float>(n);
-      Emit(n);
+      // Particles are pictures only: the steady stream starts where the
+      // emitter is drawn this frame (between its body's last two steps), so
+      // a moving car's smoke leaves its exhaust as drawn.
+      if (n > 0) {
+        const DrawnPlace from = WhereDrawn(engine(), *gameObject());
+        EmitFrom(n, from.position, from.rotationZ);
+      }
     }
   }
   for (auto& p : particles_) {

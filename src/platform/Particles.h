@@ -50,7 +50,8 @@ class ParticleSystem : public Component {
   void Update() override;
 
  private:
-  void Spawn();
+  void EmitFrom(int count, Vec3 origin, float rotationZ);
+  void Spawn(Vec3 origin, float rotationZ);
   std::vector<Particle> particles_;
   bool playing_ = false;
   float elapsed_ = 0, carry_ = 0;

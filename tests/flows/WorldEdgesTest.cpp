@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/levels/LevelTable.h"
 #include "content/scenes/TestTrack.h"
@@ -13,6 +14,7 @@
 #include "game/driving/RoadRescue.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
+#include "platform/DrawnPoses.h"
 #include "platform/Rigidbody2D.h"
 #include "platform/SettingsStore.h"
 
@@ -107,6 +109,22 @@ TEST_F(WorldEdges, ACarBelowTheGroundIsPutBackOnTheRoadUprightWithinASecond) {
   Player()->gameObject()->SetRotationZ(170);
   auto* rescue = Player()->GetComponent<RoadRescue>();
   ASSERT_TRUE(h.RunUntil([&] { return rescue->rescues == 1; }, 1.0));
+  {
+    // The frame of the rescue draws the body and wheels where they were
+    // put, not on their way up from under the ground.
+    GameObject* root = Player()->gameObject()->parent();
+    std::vector<Vec2> put;
+    for (int i = 0; i < root->childCount(); ++i)
+      if (root->GetChild(i)->GetComponent<Rigidbody2D>()) put.push_back(root->GetChild(i)->position().xy());
+    const DrawnPoses drawn(h.engine());
+    std::size_t k = 0;
+    for (int i = 0; i < root->childCount(); ++i) {
+      GameObject* part = root->GetChild(i);
+      if (part->GetComponent<Rigidbody2D>()) {
+        EXPECT_LT((part->position().xy() - put[k++]).Length(), 0.2f) << part->name;
+      }
+    }
+  }
   const Vec2 back = At();
   EXPECT_LT(back.x, left) << "behind where it left";
   EXPECT_GT(back.x, left - 10);

@@ -112,5 +112,34 @@ TEST(AppLoop, FrameTimesComeInWholeRefreshesAndKeepToTheWall) {
   }
 }
 
+TEST(AppLoop, APageRunsItsFramesAtTheRateTheyComeAtOneRefreshEach) {
+  struct Case {
+    double display;  // how often the page's animation frames really come
+    double learnt;   // the rate the loop runs them at
+  };
+  const Case cases[] = {{60, 60}, {59.94, 60}, {90, 90}, {120, 120}, {144, 144}, {110, 110}};
+  constexpr double kJitter[] = {0.0003, -0.0002, 0, -0.0003, 0.0002};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.display << " Hz");
+    RefreshRateGuess guess;
+    RefreshClock clock;
+    for (int i = 0; i < 90; ++i) {
+      // A frame woken a little early or late; one that missed a refresh; a stall.
+      double wall = 1 / c.display + kJitter[i % 5];
+      if (i == 40) wall = 2 / c.display;
+      if (i == 60) wall = 0.4;
+      guess.Add(wall);
+      if (i + 1 < RefreshRateGuess::kFewest) {
+        EXPECT_EQ(guess.Rate(), 0) << "frame " << i;
+        continue;
+      }
+      ASSERT_NEAR(guess.Rate(), c.learnt, c.learnt * 0.005) << "frame " << i;
+      if (i < 20 || i == 60) continue;  // the clock settles; a stall runs as it came
+      const double refreshes = i == 40 ? 2 : 1;
+      EXPECT_NEAR(clock.Next(wall, 1 / guess.Rate()), refreshes / guess.Rate(), 1e-9) << "frame " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bb

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Particles.h"
 #include "platform/Physics.h"
 #include "platform/Renderer.h"
 #include "platform/Rigidbody2D.h"
@@ -57,7 +58,9 @@ struct DrawnScene : ::testing::Test {
     cam->localPosition = {0, 0, -15};
     camera = cam->AddComponent<Camera>();
     camera->background = Color::Black();
-    GameObject* car = engine.CreateObject("car");
+    // On a piece of road, as the endless road's pieces carry their hazards.
+    GameObject* piece = engine.CreateObject("piece");
+    GameObject* car = engine.CreateObject("car", piece);
     car->localPosition = {-8, 0, 0};
     car->AddComponent<SpriteRenderer>()->sprite = "red";
     body = car->AddComponent<Rigidbody2D>();
@@ -112,6 +115,51 @@ TEST_F(DrawnScene, BodiesAndTheirFollowersMoveEvenlyInRealTimeWhileTheGameSeesTh
   }
 }
 
+TEST_F(DrawnScene, AStreamOfParticlesLeavesItsEmitterWhereTheEmitterIsDrawn) {
+  // A marker kept above the car by a late update, like a name tag.
+  GameObject* car = body->gameObject();
+  GameObject* tag = engine.CreateObject("tag");
+  tag->AddComponent<SpriteRenderer>()->sprite = "blue";
+  hook->update = [&] {
+    tag->SetPosition(car->position() + Vec3{0, 2, 0});
+    engine.DrawWith(tag, car);
+  };
+  // Emitters 2 units behind what they ride on, their particles standing
+  // where they are let out (clear of the pictures measured).
+  struct Emitter {
+    const char* on;
+    GameObject* rides;
+    std::uint32_t rgb;
+    ParticleSystem* stream = nullptr;
+  };
+  Emitter emitters[] = {{"the body, as a car's exhaust", car, 0xFF0000u}, {"what follows the body", tag, 0x0000FFu}};
+  for (Emitter& m : emitters) {
+    GameObject* o = engine.CreateObject("emitter", m.rides);
+    o->localPosition = {-2, 0, 0};
+    m.stream = o->AddComponent<ParticleSystem>();
+    m.stream->startSpeed = 0;
+    m.stream->rateOverTime = 600;
+    m.stream->startLifetime = 10;
+    m.stream->maxParticles = 100000;
+  }
+  for (int frame = 1; frame <= 24; ++frame) {
+    std::size_t before[2] = {emitters[0].stream->particles().size(), emitters[1].stream->particles().size()};
+    engine.Frame(kFrame);
+    if (engine.physics().stepCount() < 1) continue;
+    for (int i = 0; i < 2; ++i) {
+      const Emitter& m = emitters[i];
+      const auto& particles = m.stream->particles();
+      if (particles.size() == before[i]) continue;
+      SCOPED_TRACE(testing::Message() << m.on << ", frame " << frame);
+      const Vec2 rides = Drawn(m.rgb);
+      for (Vec2 p : {particles[before[i]].pos, particles.back().pos}) {
+        EXPECT_NEAR(p.x, rides.x - 2, Tolerance());
+        EXPECT_NEAR(p.y, rides.y, Tolerance());
+      }
+    }
+  }
+}
+
 TEST_F(DrawnScene, ATeleportedBodyIsDrawnAtItsNewPlaceInTheFirstFrameAfter) {
   struct Case {
     const char* how;
@@ -122,10 +170,22 @@ TEST_F(DrawnScene, ATeleportedBodyIsDrawnAtItsNewPlaceInTheFirstFrameAfter) {
       {"object moved in an update", false, [](Rigidbody2D& b, Vec2 to) { b.gameObject()->SetPosition({to.x, to.y, 0}); }},
       {"MovePosition in an update", false, [](Rigidbody2D& b, Vec2 to) { b.MovePosition(to); }},
       {"MovePosition in a step", true, [](Rigidbody2D& b, Vec2 to) { b.MovePosition(to); }},
+      {"the piece it lies on moved ahead", false,
+       [](Rigidbody2D& b, Vec2 to) {
+         GameObject& piece = *b.gameObject()->parent();
+         piece.SetPosition(piece.position() + Vec3{to.x, to.y, 0} - b.gameObject()->position());
+       }},
+      {"taken out and shown again elsewhere", false,
+       [](Rigidbody2D& b, Vec2 to) {
+         b.gameObject()->SetActive(false);
+         b.gameObject()->SetPosition({to.x, to.y, 0});
+         b.gameObject()->SetActive(true);
+       }},
   };
   const Vec2 to{5, 3};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
+    body->gameObject()->parent()->SetPosition({0, 0, 0});
     body->MovePosition({-8, 0});
     body->SetVelocity({kSpeed, 0});
     for (int i = 0; i < 10; ++i) engine.Frame(kFrame);  // under way, drawn between steps
