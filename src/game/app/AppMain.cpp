@@ -57,6 +57,7 @@ int AppMain(const std::vector<std::string>& args) {
   ApplyStartupDefaults(engine.prefs());
   AddSaveWarning(engine);
   AddAdvertCard(engine);
+  AddRestCover(engine);
   engine.LoadSceneNow(first);
   AddMenuFocus(engine);
   std::unique_ptr<Autoplay> autoplay;
