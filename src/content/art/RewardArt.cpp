@@ -103,7 +103,7 @@ Picture RestScene() {
   c.Circle(520, 80, 46);
   c.Fill(Color::Hex(0xFFE99A));
   c.Circle(542, 66, 42);
-  c.Fill(Color::Hex(0x15204D));
+  c.FillLinear(0, 0, 0, 360, Color::Hex(0x0E1740), Color::Hex(0x3A3F78));  // the sky itself
   c.Ellipse(140, 330, 260, 90);
   c.Fill(Color::Hex(0x23405A));
   c.Ellipse(520, 340, 260, 80);

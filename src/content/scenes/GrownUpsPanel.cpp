@@ -33,11 +33,12 @@ void SwitchRow(Engine& e, GameObject* root, GrownUpsPage* page, const std::strin
   ui::Label(e, root, name + "Title", title, At(0.5f, 0.5f, kChoicesX + 450, y + 60, 900, 64), 48, Color::White(),
             TextAlign::Left);
   Ref<GrownUpsPage> pr = page;
+  const float fontSize = options.size() > 2 ? 36 : 42;  // three choices take longer words
   float x = kChoicesX + width / 2;
   for (const Option& o : options) {
     const std::string k = key;
     const int v = o.value;
-    Button* b = ui::WordButton(e, root, name + o.suffix, o.words, At(0.5f, 0.5f, x, y - 45, width, 150), 42,
+    Button* b = ui::WordButton(e, root, name + o.suffix, o.words, At(0.5f, 0.5f, x, y - 45, width, 150), fontSize,
                                "Button_Blue", [pr, k, v] { if (pr) pr->Choose(k, v); });
     page->choices.push_back({k, v, b->GetComponent<Image>()});
     x += width + kGap;
@@ -47,7 +48,7 @@ void SwitchRow(Engine& e, GameObject* root, GrownUpsPage* page, const std::strin
 }  // namespace
 
 GameObject* BuildGrownUpsPage(Engine& e, GameObject* canvas) {
-  GameObject* root = ui::Fill(e, canvas, "GrownUpsPage", Color::Hex(0x1B2A48, 0.97f));
+  GameObject* root = ui::Fill(e, canvas, "GrownUpsPage", Color::Hex(0x1B2A48));
   root->tag = kPopupTag;
   root->GetComponent<Image>()->raycastTarget = true;  // nothing behind it can be touched
   auto* page = root->AddComponent<GrownUpsPage>();
@@ -61,7 +62,7 @@ GameObject* BuildGrownUpsPage(Engine& e, GameObject* canvas) {
   SwitchRow(e, root, page, "KeepSound", "Icon_SoundOn", "Keep my sound settings", keys::KeepSoundSettings,
             {{"Off", 0, "Off"}, {"On", 1, "On"}}, 50, 220);
   SwitchRow(e, root, page, "EasyDrive", "Icon_EasyDrive", "Easy drive", keys::EasyDrive,
-            {{"Off", 0, "Off"}, {"Hold anywhere", 1, "HoldAnywhere"}, {"Drives itself", 2, "DrivesItself"}}, -160, 290);
+            {{"Off", 0, "Off"}, {"Hold anywhere", 1, "HoldAnywhere"}, {"Drives itself", 2, "DrivesItself"}}, -160, 300);
   SwitchRow(e, root, page, "ScreenTime", "Icon_Clock", "Screen time a day", keys::ScreenTimeMinutes,
             {{"Off", 0, "Off"}, {"15 min", 15, "15"}, {"30 min", 30, "30"}, {"60 min", 60, "60"}}, -370, 200);
   page->playedToday = ui::Label(e, root, "PlayedToday", "", At(0.5f, 0.5f, -90, -310, 500, 64), 40,

@@ -85,8 +85,9 @@ SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page,
   Round(e, p.root, "SettingsRate", "Icon_Rate", -450, -170, 180, Gated(gate, [rate] { if (rate) rate->RateUs(); }));
   Round(e, p.root, "SettingsMoreGames", "Icon_MoreGames", -150, -170, 180, Gated(gate, [mp] { if (mp) mp->OnClickMore_Game(); }));
   Round(e, p.root, "SettingsPrivacy", "Icon_Privacy", 150, -170, 180, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
-  // The grown-ups' page (the advert switch among its switches).
-  p.grownUps = BuildGrownUpsPage(e, canvas);
+  // The grown-ups' page (the advert switch among its switches), on a canvas
+  // of its own over the page's badges and below the gate's.
+  p.grownUps = BuildGrownUpsPage(e, ui::Canvas(e, "GrownUpsCanvas", 45));
   GameObject* grownUps = p.grownUps;
   Round(e, p.root, "SettingsGrownUps", "Icon_GrownUps", 450, -170, 180, Gated(gate, [grownUps] { grownUps->SetActive(true); }));
 
