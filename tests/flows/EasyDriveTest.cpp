@@ -67,7 +67,9 @@ TEST(EasyDriveRace, BothModesWinTheFirstCityRaceWithTheUsualResultsAndCoins) {
         10));
     EXPECT_GT(picked, 0);
     ASSERT_TRUE(h.RunUntil([&] { return prefs.GetInt(keys::Coins) == 500 + picked; }, 12)) << "paid in as usual";
-    if (mode == 2) EXPECT_FALSE(h.IsShown("HintHand")) << "no pointing at a pedal nobody needs";
+    if (mode == 2) {
+      EXPECT_FALSE(h.IsShown("HintHand")) << "no pointing at a pedal nobody needs";
+    }
     if (mode == 1) h.engine().input().QueuePointer({RawPointer::Up, 4242, lowerHalf});
     h.Frames(1);
   }
@@ -93,7 +95,9 @@ TEST_F(EasyDrive, EachModeTakesTheFingersItShould) {
         Vec2 at{960, 860};
         if (p == 2) at = {960, 300};
         GameObject* on = p == 3 ? h.Find("Jump") : p == 4 ? h.Find("BrakePedal") : nullptr;
-        if (on) ASSERT_TRUE(h.ScreenPoint(*on, at));
+        if (on) {
+          ASSERT_TRUE(h.ScreenPoint(*on, at));
+        }
         if (p > 0) h.engine().input().QueuePointer({RawPointer::Down, id, at});
         h.Frames(3);
         EXPECT_FLOAT_EQ(Player()->HoriTemp, c.pedal[p]);
