@@ -25,7 +25,7 @@ struct Option {
 };
 
 // Layout of the page's left column: a picture, the switch's name above its row of choices.
-constexpr float kPictureX = -820, kChoicesX = -700, kGap = 20;
+constexpr float kPictureX = -820, kChoicesX = -700, kGap = 40;  // room for the focus ring between buttons
 
 void SwitchRow(Engine& e, GameObject* root, GrownUpsPage* page, const std::string& name, const std::string& picture,
                const std::string& title, const char* key, const std::vector<Option>& options, float y, float width) {
@@ -33,7 +33,7 @@ void SwitchRow(Engine& e, GameObject* root, GrownUpsPage* page, const std::strin
   ui::Label(e, root, name + "Title", title, At(0.5f, 0.5f, kChoicesX + 450, y + 60, 900, 64), 48, Color::White(),
             TextAlign::Left);
   Ref<GrownUpsPage> pr = page;
-  const float fontSize = options.size() > 2 ? 36 : 42;  // three choices take longer words
+  const float fontSize = options.size() > 2 ? 34 : 42;  // three choices take longer words
   float x = kChoicesX + width / 2;
   for (const Option& o : options) {
     const std::string k = key;
@@ -62,7 +62,7 @@ GameObject* BuildGrownUpsPage(Engine& e, GameObject* canvas) {
   SwitchRow(e, root, page, "KeepSound", "Icon_SoundOn", "Keep my sound settings", keys::KeepSoundSettings,
             {{"Off", 0, "Off"}, {"On", 1, "On"}}, 50, 220);
   SwitchRow(e, root, page, "EasyDrive", "Icon_EasyDrive", "Easy drive", keys::EasyDrive,
-            {{"Off", 0, "Off"}, {"Hold anywhere", 1, "HoldAnywhere"}, {"Drives itself", 2, "DrivesItself"}}, -160, 300);
+            {{"Off", 0, "Off"}, {"Hold anywhere", 1, "HoldAnywhere"}, {"Drives itself", 2, "DrivesItself"}}, -160, 280);
   SwitchRow(e, root, page, "ScreenTime", "Icon_Clock", "Screen time a day", keys::ScreenTimeMinutes,
             {{"Off", 0, "Off"}, {"15 min", 15, "15"}, {"30 min", 30, "30"}, {"60 min", 60, "60"}}, -370, 200);
   page->playedToday = ui::Label(e, root, "PlayedToday", "", At(0.5f, 0.5f, -90, -310, 500, 64), 40,
