@@ -67,6 +67,14 @@ Button* PictureButton(Engine& e, GameObject* parent, const std::string& name, co
   return b;
 }
 
+Button* WordButton(Engine& e, GameObject* parent, const std::string& name, const std::string& words, Place place,
+                   float fontSize, const std::string& sprite, std::function<void()> onClick) {
+  Button* b = PictureButton(e, parent, name, sprite, place, std::move(onClick));
+  b->GetComponent<Image>()->preserveAspect = false;
+  Label(e, b->gameObject(), name + "_Label", words, At(0.5f, 0.5f, 0, 0, place.size.x - 30, place.size.y), fontSize);
+  return b;
+}
+
 PointerEvents* HoldButton(Engine& e, GameObject* parent, const std::string& name, const std::string& sprite, Place place,
                           std::function<void()> onDown, std::function<void()> onUp) {
   Image* img = Picture(e, parent, name, sprite, place);

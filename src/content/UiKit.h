@@ -28,6 +28,10 @@ Text* Label(Engine& e, GameObject* parent, const std::string& name, const std::s
 // A button with a picture; the click runs `onClick`.
 Button* PictureButton(Engine& e, GameObject* parent, const std::string& name, const std::string& sprite, Place place,
                       std::function<void()> onClick = {});
+// A pill button with words on it, for the grown-ups' pages only (a child's
+// screens use pictures): the label is the child named name + "_Label".
+Button* WordButton(Engine& e, GameObject* parent, const std::string& name, const std::string& words, Place place,
+                   float fontSize = 44, const std::string& sprite = "Button_Blue", std::function<void()> onClick = {});
 // A press-and-hold control (pedals, horn).
 PointerEvents* HoldButton(Engine& e, GameObject* parent, const std::string& name, const std::string& sprite,
                           Place place, std::function<void()> onDown, std::function<void()> onUp);

@@ -296,6 +296,11 @@ void SettingsStore::DeleteAll() {
   dirty_ = true;
 }
 
+void SettingsStore::ReplaceAll(SettingsValues values) {
+  values_ = std::move(values);
+  dirty_ = true;
+}
+
 bool SettingsStore::Save() {
   if (!dirty_) return true;
   if (MemoryOnly()) {

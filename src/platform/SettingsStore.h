@@ -76,6 +76,10 @@ class SettingsStore {
   // find the keys a screen depends on. nullptr stops it.
   void RecordReads(std::set<std::string, std::less<>>* reads) { reads_ = reads; }
 
+  // Everything held, and all of it replaced at once (a progress file loaded).
+  const SettingsValues& All() const { return values_; }
+  void ReplaceAll(SettingsValues values);
+
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   // Empties the store; the next Save() writes an empty file.

@@ -81,6 +81,7 @@ TEST(Synth, LengthsAndLoopingFitEachClip) {
       {"whoosh", 0.2, 0.8, false},       {"car_arrive", 1.0, 1.4, false},  {"purchase", 0.8, 1.3, false},
       {"fanfare", 1.7, 2.5, false},      {"music_menu", 8, 16, true},      {"music_race1", 8, 16, true},
       {"music_race2", 8, 16, true},      {"music_race3", 8, 16, true},     {"music_endless", 8, 16, true},
+      {"music_rest", 8, 16, true},
   };
   std::set<std::string> covered;
   for (const Case& c : cases) {

@@ -211,17 +211,21 @@ TEST_F(MenuRewards, OfferCycleShowsTheRatingThenTheGiftBox) {
 TEST_F(MenuRewards, GrownUpSwitchTurnsAdvertCardsOffBehindTheGate) {
   Open(0);
   ASSERT_TRUE(h.Tap("SettingsButton"));
-  ASSERT_TRUE(h.Tap("SettingsAdverts"));
+  ASSERT_TRUE(h.Tap("SettingsGrownUps"));
   EXPECT_TRUE(h.IsShown("ParentalGate"));
-  EXPECT_EQ(h.StoredInt(keys::AdvertCardsOff), 0);
+  EXPECT_FALSE(h.IsShown("GrownUpsPage"));
   h.Hold("GateSpotA");
   h.Hold("GateSpotB");
   h.Seconds(3.1);
   h.Release("GateSpotA");
   h.Release("GateSpotB");
+  ASSERT_TRUE(h.IsShown("GrownUpsPage"));
+  EXPECT_EQ(h.StoredInt(keys::AdvertCardsOff), 0);
+  ASSERT_TRUE(h.Tap("AdvertsOff"));
   EXPECT_EQ(h.StoredInt(keys::AdvertCardsOff), 1);
   h.Frames(1);
-  EXPECT_TRUE(h.IsShown("SettingsAdvertsOff"));
+  EXPECT_EQ(h.Find("AdvertsOff")->GetComponent<Image>()->sprite, "Button_Green");
+  EXPECT_EQ(h.Find("AdvertsOn")->GetComponent<Image>()->sprite, "Button_Blue");
 }
 
 }  // namespace

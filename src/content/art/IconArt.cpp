@@ -264,6 +264,36 @@ std::vector<IconDef> Icons() {
          }
        }},
       {"Icon_Rate", 0xFFB300, [](Canvas& c) { c.StarShape(64, 66, 44, 20, 5); Symbol(c, kWhite); }},
+      // The grown-ups' corner: a tall figure holding a small one's hand.
+      {"Icon_GrownUps", 0x5B6B8C, [](Canvas& c) {
+         c.Circle(50, 38, 11); Symbol(c);
+         c.RoundRect(38, 52, 24, 44, 9); Symbol(c);
+         c.Circle(84, 60, 8); Symbol(c, kGold);
+         c.RoundRect(75, 71, 18, 27, 7); Symbol(c, kGold);
+         c.MoveTo(60, 66); c.LineTo(77, 78); c.Stroke(kInk, 5);
+       }},
+      // Easy drive: a car with a big arrow ahead of it.
+      {"Icon_EasyDrive", 0x3CC64B, [](Canvas& c) {
+         c.RoundedPolygon({{22, 80, 5}, {26, 60, 5}, {44, 58, 4}, {54, 44, 5}, {78, 44, 5}, {88, 60, 4}, {98, 64, 5}, {98, 80, 5}});
+         Symbol(c, Color::Hex(0xFF4D4D));
+         c.Circle(40, 84, 9); Symbol(c, Color::Hex(0x3A3F58));
+         c.Circle(82, 84, 9); Symbol(c, Color::Hex(0x3A3F58));
+         c.RoundedPolygon({{84, 24, 2}, {104, 34, 2}, {84, 44, 2}}); Symbol(c, kGold);
+       }},
+      // A page with a folded corner: the progress as a file.
+      {"Icon_File", 0x2F8CFF, [](Canvas& c) {
+         c.RoundedPolygon({{38, 24, 4}, {76, 24, 2}, {92, 40, 2}, {92, 100, 4}, {38, 100, 4}}); Symbol(c);
+         c.MoveTo(76, 24); c.LineTo(76, 40); c.LineTo(92, 40); c.Stroke(kInk, 4);
+         for (float y : {56.0f, 68.0f, 80.0f}) { c.MoveTo(48, y); c.LineTo(82, y); }
+         c.Stroke(Color::Hex(0x9AA5B1), 4);
+       }},
+      // Start again: a round arrow over an empty road.
+      {"Icon_StartAgain", 0xFF6B3D, [](Canvas& c) {
+         c.Arc(64, 58, 26, 200, 500); c.Stroke(kInk, 18);
+         c.Arc(64, 58, 26, 200, 500); c.Stroke(kWhite, 9);
+         c.RoundedPolygon({{26, 40, 3}, {50, 36, 3}, {36, 58, 3}}); Symbol(c);
+         c.RoundRect(26, 92, 76, 12, 4); Symbol(c, Color::Hex(0x5A5F6B));
+       }},
   };
 }
 

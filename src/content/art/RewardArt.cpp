@@ -87,6 +87,59 @@ Picture AdvertScene() {
   return c.Finish();
 }
 
+// Night: a moon, stars, dark hills and a little car asleep by the road,
+// its eyes closed. The picture that says "time to rest" without a word.
+Picture RestScene() {
+  Canvas c(640, 360);
+  c.Rect(0, 0, 640, 360);
+  c.FillLinear(0, 0, 0, 360, Color::Hex(0x0E1740), Color::Hex(0x3A3F78));
+  const float stars[][3] = {{60, 50, 5}, {150, 90, 3}, {240, 40, 4}, {330, 80, 3}, {420, 36, 5}, {120, 160, 3},
+                            {590, 150, 4}, {380, 140, 3}, {40, 200, 3}, {600, 60, 3}};
+  for (const auto& st : stars) {
+    c.StarShape(st[0], st[1], st[2] * 2, st[2], 5);
+    c.Fill(WithAlpha(Color::Hex(0xFFF3B0), 0.9f));
+  }
+  // A crescent moon: a disc with a night-coloured disc over it.
+  c.Circle(520, 80, 46);
+  c.Fill(Color::Hex(0xFFE99A));
+  c.Circle(542, 66, 42);
+  c.FillLinear(0, 0, 0, 360, Color::Hex(0x0E1740), Color::Hex(0x3A3F78));  // the sky itself
+  c.Ellipse(140, 330, 260, 90);
+  c.Fill(Color::Hex(0x23405A));
+  c.Ellipse(520, 340, 260, 80);
+  c.Fill(Color::Hex(0x1D3850));
+  c.Rect(0, 312, 640, 48);
+  c.Fill(Color::Hex(0x3A3F4B));
+  // The car, asleep.
+  const Color body = Color::Hex(0xE8505B);
+  c.RoundedPolygon({{210, 300, 12}, {214, 250, 12}, {260, 244, 8}, {286, 206, 14}, {366, 206, 14}, {394, 246, 8},
+                    {432, 254, 12}, {432, 300, 12}});
+  c.FillOutlined(body, 5);
+  c.RoundRect(298, 218, 56, 32, 8);
+  c.FillOutlined(Color::Hex(0x9FB8E8), 4);
+  for (float x : {262.0f, 390.0f}) {
+    c.Circle(x, 304, 24); c.FillOutlined(Color::Hex(0x2E2E38), 4);
+    c.Circle(x, 304, 10); c.FillOutlined(Color::Hex(0xB8C0CC), 3);
+  }
+  for (float x : {312.0f, 340.0f}) {  // closed eyes: two soft arcs
+    c.Arc(x, 232, 8, 20, 160);
+    c.Stroke(Color::Hex(0x2B2238), 4);
+  }
+  c.Arc(326, 276, 10, 30, 150);  // a small sleepy smile on the bumper
+  c.Stroke(Color::Hex(0x2B2238), 4);
+  return c.Finish();
+}
+
+// One "z" of sleep, drawn as a shape: it floats up over the sleeping car.
+Picture RestZ() {
+  Canvas c(64, 64);
+  c.MoveTo(14, 14); c.LineTo(50, 14); c.LineTo(14, 50); c.LineTo(50, 50);
+  c.Stroke(Color::Hex(0x2B2238), 14);
+  c.MoveTo(14, 14); c.LineTo(50, 14); c.LineTo(14, 50); c.LineTo(50, 50);
+  c.Stroke(Color::Hex(0xDDE6FF), 7);
+  return c.Finish();
+}
+
 }  // namespace
 
 void AddRewardArt(ArtList& list) {
@@ -98,6 +151,8 @@ void AddRewardArt(ArtList& list) {
     list.push_back({"Gift_Lid_" + n, [w] { return BoxLid(w); }});
   }
   list.push_back({"Advert_Scene", AdvertScene});
+  list.push_back({"Rest_Scene", RestScene});
+  list.push_back({"Rest_Z", RestZ});
 }
 
 }  // namespace bb::art

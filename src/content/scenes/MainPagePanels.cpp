@@ -1,7 +1,6 @@
 // The main page's panels: settings, privacy notice, rating and exit.
 #include "content/UiKit.h"
 #include "content/scenes/MainPageUi.h"
-#include "content/scenes/RewardPanels.h"
 #include "content/scenes/MenuHelpers.h"
 #include "game/app/Main_Page.h"
 #include "game/app/ParentalGate.h"
@@ -83,11 +82,14 @@ SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page,
   // Links for grown-ups, each behind the gate.
   Ref<Main_Page> mp = page;
   Ref<PopupHandler_CB> rate = rating;
-  Round(e, p.root, "SettingsRate", "Icon_Rate", -300, -170, 180, Gated(gate, [rate] { if (rate) rate->RateUs(); }));
-  Round(e, p.root, "SettingsMoreGames", "Icon_MoreGames", 0, -170, 180, Gated(gate, [mp] { if (mp) mp->OnClickMore_Game(); }));
-  Round(e, p.root, "SettingsPrivacy", "Icon_Privacy", 300, -170, 180, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
-
-  AddAdvertSwitch(e, p.root, ui::At(0.5f, 0.5f, 0, -5, 140, 140), gate);
+  Round(e, p.root, "SettingsRate", "Icon_Rate", -450, -170, 180, Gated(gate, [rate] { if (rate) rate->RateUs(); }));
+  Round(e, p.root, "SettingsMoreGames", "Icon_MoreGames", -150, -170, 180, Gated(gate, [mp] { if (mp) mp->OnClickMore_Game(); }));
+  Round(e, p.root, "SettingsPrivacy", "Icon_Privacy", 150, -170, 180, Gated(gate, [mp] { if (mp) mp->Vist_Web(); }));
+  // The grown-ups' page (the advert switch among its switches), on a canvas
+  // of its own over the page's badges and below the gate's.
+  p.grownUps = BuildGrownUpsPage(e, ui::Canvas(e, "GrownUpsCanvas", 45));
+  GameObject* grownUps = p.grownUps;
+  Round(e, p.root, "SettingsGrownUps", "Icon_GrownUps", 450, -170, 180, Gated(gate, [grownUps] { grownUps->SetActive(true); }));
 
   GameObject* root = p.root;
   GameObject* close = Round(e, p.root, "SettingsClose", "Icon_Close", 580, 340, 160, [root] { root->SetActive(false); });

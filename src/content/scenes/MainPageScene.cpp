@@ -178,6 +178,7 @@ void BuildMainPage(Engine& e) {
   backKey->buttons.push_back(closeOf(exitRoot, "ExitNo"));  // the key closes the quit question as its cross does
   backKey->buttons.insert(backKey->buttons.end(), rewards.closes.begin(), rewards.closes.end());
   backKey->buttons.push_back(closeOf(rateRoot, "RateLater"));
+  backKey->buttons.push_back(closeOf(settings.grownUps, "GrownUpsBack"));
   backKey->buttons.push_back(closeOf(settingsRoot, "SettingsClose"));
   backKey->buttons.push_back(closeOf(modes, "ModeBack"));
   backKey->busyToo = {rewards.giftOpen};

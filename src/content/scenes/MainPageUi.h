@@ -12,13 +12,18 @@ class ParentalGate;
 class PopupHandler_CB;
 class Sound_Setting;
 
-// The settings panel: sound and music switches, and the links for grown-ups.
+// The settings panel: sound and music switches, the links for grown-ups
+// and the way to the grown-ups' page, each behind the gate.
 struct SettingsPanel {
   GameObject* root = nullptr;
   Sound_Setting* switches = nullptr;
+  GameObject* grownUps = nullptr;  // the grown-ups' page, over the panel
 };
 SettingsPanel BuildSettingsPanel(Engine& e, GameObject* canvas, Main_Page* page, PopupHandler_CB* rating,
                                  ParentalGate* gate);
+
+// The grown-ups' page (hidden until opened), on `canvas`.
+GameObject* BuildGrownUpsPage(Engine& e, GameObject* canvas);
 
 // The privacy notice (until accepted), the rating panel and the exit question.
 struct NoticePanels {

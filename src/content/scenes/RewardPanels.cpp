@@ -9,7 +9,6 @@
 #include "content/scenes/SceneParts.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/app/AdsManager.h"
-#include "game/app/ParentalGate.h"
 #include "game/app/PopupTurn.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/rewards/Claimed_Controller.h"
@@ -441,31 +440,6 @@ void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
   ui::PictureButton(e, walletBox, "CoinOfferButton", "Icon_Ad", At(0, 0.5f, -90, 0, 150, 150), [w] {
     if (w) w->PlayVideoBtn();
   });
-}
-
-namespace {
-// Shows whether advert cards are on: a cross over the advert picture when off.
-class AdvertSwitchLook : public Component {
- public:
-  Ref<GameObject> offMark;
-  void LateUpdate() override { SetShown(offMark, Prefs().GetInt(keys::AdvertCardsOff) == 1); }
-};
-}  // namespace
-
-void AddAdvertSwitch(Engine& e, GameObject* parent, ui::Place place, ParentalGate* gate) {
-  Ref<ParentalGate> g = gate;
-  Engine* engine = &e;
-  Button* b = ui::PictureButton(e, parent, "SettingsAdverts", "Icon_Ad", place, [g, engine] {
-    auto flip = [engine] {
-      SettingsStore& prefs = engine->prefs();
-      prefs.SetInt(keys::AdvertCardsOff, prefs.GetInt(keys::AdvertCardsOff) == 1 ? 0 : 1);
-    };
-    if (g) g->Ask(flip);
-  });
-  Image* off = ui::Picture(e, b->gameObject(), "SettingsAdvertsOff", "Icon_Close",
-                           At(1, 0, -place.size.x * 0.2f, place.size.y * 0.2f, place.size.x * 0.5f, place.size.y * 0.5f));
-  off->raycastTarget = false;
-  b->gameObject()->AddComponent<AdvertSwitchLook>()->offMark = off->gameObject();
 }
 
 }  // namespace bb

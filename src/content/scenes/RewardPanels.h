@@ -98,10 +98,6 @@ inline constexpr float kFreeCoinsRestHours = 0.25f;
 class Coin_Update;
 void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet);
 
-// The grown-ups' switch for advert cards, behind the parental gate.
-class ParentalGate;
-void AddAdvertSwitch(Engine& e, GameObject* parent, ui::Place place, ParentalGate* gate);
-
 // The advert card over every screen (kept across scene loads).
 GameObject* AddAdvertCard(Engine& e);
 

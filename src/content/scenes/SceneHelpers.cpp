@@ -9,6 +9,7 @@
 #include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
+#include "game/driving/CarInput.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
@@ -78,8 +79,11 @@ void ShowWhenRaceStarts::Update() {
 
 void IdleHint::Update() {
   Input& in = engine().input();
+  // A car that drives itself needs no pointing at the gas.
+  const auto* input = GetComponent<CarInput>();
+  const bool drivesItself = input && input->easy == CarInput::Easy::DrivesItself;
   const bool racing = MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace && gasPedal &&
-                      gasPedal->activeInHierarchy();
+                      gasPedal->activeInHierarchy() && !drivesItself;
   const bool busy = in.touchCount() > 0 || in.GetAxis("Horizontal") != 0 || in.GetKey(InputKey::Space);
   if (!racing || busy) {
     idle_ = 0;

@@ -35,6 +35,9 @@ NotYetAnswer* AnswerNotYet(Engine& e, GameObject* target, GameObject* wobble = n
 // The save-warning picture over every screen (kept across scene loads),
 // shown only while progress cannot be saved.
 GameObject* AddSaveWarning(Engine& e);
+// The grown-ups' screen-time limit and its rest picture over every screen
+// (kept across scene loads), hidden until the day's time is up.
+GameObject* AddRestCover(Engine& e);
 
 // A bank rising from the end of a road so that no car drives or rolls off
 // the world: `edge` is the road's end point and `outwards` -1 for its left

@@ -44,6 +44,10 @@ constexpr Sheet kSheets[] = {
      "c#5 e5 a5 e5 c#5 e5 a5:2 | b4 e5 g#5 e5 b4 e5 g#5:2 | a5 f#5 c#5 f#5 a5:2 c#6:2 | b5 a5 f#5 d5 f#5:2 a5:2 | "
      "e5:2 c#5 e5 a5:2 e5:2 | e5:2 b4 e5 g#5:2 b5:2 | a5 f#5 d5 f#5 a5 b5 a5 f#5 | e5 f#5 g#5 b5 a5:2 r:2",
      "R.R5O.5R", ".x.x.x.x", "x...x...x...x...", "....x.......x...", "..x...x...x...x.", 0},
+    // The rest picture's lullaby: slow, a soft flute over a quiet bass, no beat.
+    {"music_rest", 72, 0x5E57, "C F C G",
+     "e5:2 d5 c5 e5:4 | f5:2 e5 d5 c5:4 | e5:2 d5 c5 g4:4 | a4:2 b4:2 c5:4",
+     "R.......", "........", "................", "................", "................", 0},
 };
 
 Table LeadTable(int lead) {

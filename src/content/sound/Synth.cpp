@@ -35,6 +35,7 @@ constexpr Recipe kRecipes[] = {
     {"music_race2", nullptr, 0.7f, true},
     {"music_race3", nullptr, 0.7f, true},
     {"music_endless", nullptr, 0.7f, true},
+    {"music_rest", nullptr, 0.45f, true},
 };
 
 const Recipe* Find(std::string_view name) {

@@ -55,8 +55,11 @@ int AppMain(const std::vector<std::string>& args) {
     first = engine.SceneName(0);
   }
   ApplyStartupDefaults(engine.prefs());
+  // The grown-ups' switches stay as stored unless the command line asks for one.
+  if (cl->easyDrive >= 0) engine.prefs().SetInt(keys::EasyDrive, cl->easyDrive);
   AddSaveWarning(engine);
   AddAdvertCard(engine);
+  AddRestCover(engine);
   engine.LoadSceneNow(first);
   AddMenuFocus(engine);
   std::unique_ptr<Autoplay> autoplay;

@@ -32,7 +32,8 @@ bool ParseSeed(const std::string& s, std::uint32_t& out) {
 
 const char* UsageText() {
   return "usage: beepbeep [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--seed N]\n"
-         "                [--screenshot PATH --at SECONDS] [--autoplay] [--stats] [--help]\n"
+         "                [--screenshot PATH --at SECONDS] [--autoplay] [--easy-drive off|hold|self]\n"
+         "                [--stats] [--help]\n"
          "  --headless         run without a window, on a virtual clock, as fast as possible\n"
          "  --seconds N        stop after N seconds of the run's own (unscaled) clock\n"
          "  --scene NAME       start at that scene instead of the first\n"
@@ -41,6 +42,8 @@ const char* UsageText() {
          "  --screenshot PATH  save a picture of the screen as PNG ...\n"
          "  --at SECONDS       ... at that time of the run (default 0)\n"
          "  --autoplay         a simple driver plays the game through its own buttons\n"
+         "  --easy-drive MODE  set the grown-ups' easy drive (kept, as their page keeps it): off, hold\n"
+         "                     (a finger anywhere low is the gas) or self (the car drives itself)\n"
          "  --stats            print frame statistics every 5 seconds and at the end\n"
          "  --help             show this text\n";
 }
@@ -87,6 +90,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.seeded = true;
+    } else if (a == "--easy-drive") {
+      if (!value(v)) return std::nullopt;
+      cl.easyDrive = v == "off" ? 0 : v == "hold" ? 1 : v == "self" ? 2 : -1;
+      if (cl.easyDrive < 0) {
+        error = "--easy-drive wants off, hold or self, not \"" + v + "\"";
+        return std::nullopt;
+      }
     } else if (a == "--scene") {
       if (!value(cl.scene)) return std::nullopt;
       if (cl.scene.empty()) {

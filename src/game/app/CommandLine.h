@@ -1,5 +1,6 @@
 // The command line: beepbeep [--headless] [--seconds N] [--scene NAME]
-// [--data-dir DIR] [--seed N] [--screenshot PATH --at SECONDS] [--autoplay] [--stats] [--help]
+// [--data-dir DIR] [--seed N] [--screenshot PATH --at SECONDS] [--autoplay]
+// [--easy-drive off|hold|self] [--stats] [--help]
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@ struct CommandLine {
   std::string screenshotPath;
   double screenshotAt = 0;
   bool autoplay = false;
+  int easyDrive = -1;  // the grown-ups' easy drive to set (keys::EasyDrive), -1: leave it as stored
   bool stats = false;
   bool help = false;
 };

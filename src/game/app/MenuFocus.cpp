@@ -125,7 +125,9 @@ void MenuFocus::Update() {
     sinceLook_ = 0;
     if (!focused_ || !IsReachable(*focused_)) Focus(NearestTheMiddle(Reachable()));
   }
-  if ((in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA)) && focused_) {
+  // Enter with a finger or the mouse held down belongs to what is held: the
+  // parental gate's one spot and Enter, on a computer with one mouse.
+  if ((in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA)) && focused_ && in.touchCount() == 0) {
     Ref<Button> pressed = focused_;
     Focus(nullptr);  // the press may change the screen
     if (pressed) pressed->Click();

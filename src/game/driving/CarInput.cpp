@@ -4,12 +4,18 @@
 #include "game/driving/SpeedMeter_Controller.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/StartPoint1.h"
+#include "game/save/Keys.h"
 #include "platform/Engine.h"
+#include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 
 namespace bb {
 
-void CarInput::Start() { StartRoutine(FindCar()); }
+void CarInput::Start() {
+  const int stored = Prefs().GetInt(keys::EasyDrive);
+  easy = stored == 1 ? Easy::HoldAnywhere : stored == 2 ? Easy::DrivesItself : Easy::Off;
+  StartRoutine(FindCar());
+}
 
 Routine CarInput::FindCar() {
   isSpeedUp = false;
@@ -87,11 +93,28 @@ CarInput::Held CarInput::FingersOn() const {
   return held;
 }
 
+// "Hold anywhere": a finger on the lower half of the screen that is on no
+// button (or on the gas pedal itself).
+bool CarInput::FingerOnLowerHalf() const {
+  for (const Touch& t : engine().input().touches()) {
+    if (t.phase == TouchPhase::Ended || t.position.y < 540) continue;
+    bool onButton = false;
+    for (GameObject* o = UiHitTest(engine(), t.position); o && !onButton; o = o->parent()) {
+      if (o == gasPedal.get()) break;
+      for (const auto& c : o->components())
+        if (c->enabled() && c->HandlesPointer()) onButton = true;
+    }
+    if (!onButton) return true;
+  }
+  return false;
+}
+
 CarInput::Pedal CarInput::Wanted() const {
   const float axis = engine().input().GetAxis("Horizontal");
   const Held fingers = FingersOn();
-  const bool gas = fingers.gas || axis > 0;
   const bool brake = fingers.brake || axis < 0;
+  const bool gas = fingers.gas || axis > 0 || (easy == Easy::DrivesItself && !brake) ||
+                   (easy == Easy::HoldAnywhere && !brake && FingerOnLowerHalf());
   if (gas && brake) return applied_ == Pedal::None ? Pedal::Gas : applied_;
   return gas ? Pedal::Gas : brake ? Pedal::Brake : Pedal::None;
 }

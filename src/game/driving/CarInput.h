@@ -5,6 +5,11 @@
 // finger that was already down when a pedal appeared under it) and the
 // keyboard's "Horizontal" axis reach the car only while the race is on, and
 // a closed gate (before GO, in the pause menu) lets go of both pedals.
+//
+// The grown-ups' easy drive widens the gas: with "hold anywhere" a finger
+// anywhere on the lower half of the screen (not on another button) is the
+// gas; with "drives itself" the gas is on from GO whenever the brake is not
+// held. The brake and the jump work as ever.
 #pragma once
 
 #include "platform/Component.h"
@@ -24,6 +29,9 @@ class CarInput : public Component {
   Ref<CarController> carController;
   // The pedal pictures, for the fingers resting on them.
   Ref<GameObject> gasPedal, brakePedal;
+  // The easy drive in use (keys::EasyDrive), read when the screen starts.
+  enum class Easy { Off = 0, HoldAnywhere = 1, DrivesItself = 2 };
+  Easy easy = Easy::Off;
 
   void Gas();
   void Brake();
@@ -42,6 +50,7 @@ class CarInput : public Component {
     bool gas = false, brake = false;
   };
   Held FingersOn() const;
+  bool FingerOnLowerHalf() const;
   Pedal Wanted() const;
   void Follow();
   Pedal applied_ = Pedal::None;

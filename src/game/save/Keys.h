@@ -75,6 +75,19 @@ inline constexpr const char* rateus = "rateus";
 // The grown-up switch: 1 turns every advert card off (rewarded offers pay at once).
 inline constexpr const char* AdvertCardsOff = "AdvertCardsOff";
 
+// The grown-ups' page.
+// 1: a launch keeps the stored sound and music switches (0: both come back on).
+inline constexpr const char* KeepSoundSettings = "KeepSoundSettings";
+// 0 off, 1 a finger anywhere on the lower half is the gas, 2 the car drives by itself.
+inline constexpr const char* EasyDrive = "EasyDrive";
+// Minutes of play a day: 0 (no limit), 15, 30 or 60.
+inline constexpr const char* ScreenTimeMinutes = "ScreenTimeMinutes";
+// The local calendar day counted (days since 1970-01-01), the seconds
+// played on it and the seconds a grown-up added to it.
+inline constexpr const char* ScreenTimeDay = "ScreenTimeDay";
+inline constexpr const char* ScreenTimeUsed = "ScreenTimeUsed";
+inline constexpr const char* ScreenTimeExtra = "ScreenTimeExtra";
+
 // Racing and mini-games.
 inline constexpr const char* PlayerName = "PlayerName";
 inline constexpr const char* player = "player";
@@ -182,6 +195,12 @@ inline bool IsOwnKey(std::string_view key) {
       Adcounter,
       rateus,
       AdvertCardsOff,
+      KeepSoundSettings,
+      EasyDrive,
+      ScreenTimeMinutes,
+      ScreenTimeDay,
+      ScreenTimeUsed,
+      ScreenTimeExtra,
       PlayerName,
       player,
       Score,

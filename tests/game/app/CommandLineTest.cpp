@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "game/app/CommandLine.h"
 
 namespace bb {
@@ -8,7 +10,7 @@ namespace {
 TEST(CommandLine, ReadsEveryFlag) {
   std::string err;
   auto cl = ParseCommandLine({"--headless", "--seconds", "12.5", "--scene", "GamePlay", "--data-dir", "/tmp/x", "--seed",
-                              "42", "--screenshot", "a.png", "--at", "3", "--autoplay", "--stats"},
+                              "42", "--screenshot", "a.png", "--at", "3", "--autoplay", "--easy-drive", "self", "--stats"},
                              err);
   ASSERT_TRUE(cl) << err;
   EXPECT_TRUE(cl->headless);
@@ -20,7 +22,14 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(cl->screenshotPath, "a.png");
   EXPECT_DOUBLE_EQ(cl->screenshotAt, 3);
   EXPECT_TRUE(cl->autoplay);
+  EXPECT_EQ(cl->easyDrive, 2);
   EXPECT_TRUE(cl->stats);
+  for (const auto& [word, mode] : {std::pair{"off", 0}, std::pair{"hold", 1}}) {
+    auto other = ParseCommandLine({"--easy-drive", word}, err);
+    ASSERT_TRUE(other) << err;
+    EXPECT_EQ(other->easyDrive, mode) << word;
+  }
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}, err)->easyDrive, -1) << "left as stored";
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
@@ -28,6 +37,7 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
       {"--fly"},           {"--seconds"},          {"--seconds", "soon"}, {"--seconds", "-1"},
       {"--seconds", "nan"}, {"--seed", "-3"},      {"--seed", "99999999999"}, {"--seed", "1x"},
       {"--at", "2"},       {"--scene", ""},        {"--data-dir"},        {"--screenshot"},
+      {"--easy-drive"},    {"--easy-drive", "fast"}, {"--easy-drive", "2"},
   };
   for (const auto& args : bad) {
     std::string err;

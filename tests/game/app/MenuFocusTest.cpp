@@ -5,6 +5,8 @@
 #include "flows/FlowSupport.h"
 #include "game/app/MenuFocus.h"
 #include "game/race/MultiPlayer_Controller.h"
+#include "game/save/Keys.h"
+#include "platform/SettingsStore.h"
 #include "platform/Harness.h"
 #include "platform/Ui.h"
 
@@ -70,6 +72,25 @@ TEST_F(Focus, OnlyButtonsATapCouldReachAndAPressesTheFocusedOne) {
   int rings = 0;
   h.engine().ForEachObject([&](GameObject& o) { rings += o.name == "FocusRing"; }, false);
   EXPECT_EQ(rings, 1) << "one ring, on the focused button alone";
+}
+
+// With the mouse held on one of the gate's spots, Enter is the gate's
+// second hand, not a press of the focused cross.
+TEST_F(Focus, EnterWithASpotHeldPassesTheGateAndPressesNothing) {
+  h.engine().prefs().SetInt(keys::PrivacyPolicy, 1);
+  h.Load("Main_Page");
+  h.Frames(2);
+  ASSERT_TRUE(h.Tap("SettingsButton"));
+  ASSERT_TRUE(h.Tap("SettingsGrownUps"));
+  h.Frames(focus->lookEvery + 1);
+  ASSERT_EQ(Focused(), "GateClose");
+  ASSERT_TRUE(h.Hold("GateSpotA"));
+  h.Key(InputKey::Enter, true);
+  h.Seconds(3.2);
+  h.Key(InputKey::Enter, false);
+  h.Release("GateSpotA");
+  EXPECT_FALSE(h.IsShown("ParentalGate"));
+  EXPECT_TRUE(h.IsShown("GrownUpsPage")) << "the gate was passed, not closed";
 }
 
 TEST_F(Focus, StartPausesTheRaceAndTheArrowsDriveMeanwhile) {

@@ -10,6 +10,7 @@
 #include "game/app/Loading.h"
 #include "game/app/LoadingHandeler_CB.h"
 #include "game/app/LoadingHandeler_CB1Custom.h"
+#include "game/app/StartupDefaults.h"
 #include "game/app/WheelRot.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -52,6 +53,25 @@ TEST(StartupDefaults, FirstMapIsChosenOnceAndSoundComesBackOn) {
     EXPECT_EQ(h.StoredInt(keys::SelectedMap), c.expectedMap) << c.storedMap;
     EXPECT_EQ(h.StoredInt(keys::ClickSound), 1);
     EXPECT_EQ(h.StoredInt(keys::Music), 1);
+  }
+}
+
+// The grown-ups' "keep my sound settings": off (the default), a launch
+// switches sound and music back on; on, it keeps what is stored.
+TEST(StartupDefaults, KeepMySoundSettingsKeepsTheStoredSwitchesAtLaunch) {
+  const struct {
+    int keep;  // -1: never set
+    int sound, music;
+    int expectSound, expectMusic;
+  } cases[] = {{-1, 0, 0, 1, 1}, {0, 0, 1, 1, 1}, {1, 0, 0, 0, 0}, {1, 1, 0, 1, 0}, {1, 0, 1, 0, 1}, {2, 0, 0, 1, 1}};
+  for (const auto& c : cases) {
+    SettingsStore store;
+    if (c.keep >= 0) store.SetInt(keys::KeepSoundSettings, c.keep);
+    store.SetInt(keys::ClickSound, c.sound);
+    store.SetInt(keys::Music, c.music);
+    ApplyStartupDefaults(store);
+    EXPECT_EQ(store.GetInt(keys::ClickSound), c.expectSound) << c.keep << c.sound << c.music;
+    EXPECT_EQ(store.GetInt(keys::Music), c.expectMusic) << c.keep << c.sound << c.music;
   }
 }
 

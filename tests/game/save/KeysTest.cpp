@@ -21,7 +21,11 @@ TEST(Keys, CompositeKeysHaveNoSeparator) {
 TEST(Keys, OwnKeysAreTheNamedAndCompositeOnesOnly) {
   for (const std::string& own : {std::string(keys::Coins), std::string(keys::UnlockedCars), keys::DistanceCount(9),
                                  keys::MapUnlockedLevels(6), keys::UnlockCarpercent("Car_Toys_01"), keys::StringOf(2),
-                                 keys::SelectedCarStaticOf("Car_Toys_01"), std::string(keys::SelectedCarStatic)})
+                                 keys::SelectedCarStaticOf("Car_Toys_01"), std::string(keys::SelectedCarStatic),
+                                 std::string(keys::AdvertCardsOff), std::string(keys::KeepSoundSettings),
+                                 std::string(keys::EasyDrive), std::string(keys::ScreenTimeMinutes),
+                                 std::string(keys::ScreenTimeDay), std::string(keys::ScreenTimeUsed),
+                                 std::string(keys::ScreenTimeExtra)})
     EXPECT_TRUE(keys::IsOwnKey(own)) << own;
   for (const char* other : {"Junk1", "coins", "", "Map", "MapJunk", "Unlocked"}) EXPECT_FALSE(keys::IsOwnKey(other)) << other;
 }
