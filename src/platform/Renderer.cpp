@@ -238,8 +238,7 @@ bool Renderer::Impl::OpenWindow() {
   std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", displayRate,
                displayRate > 0 ? "" : " (not known: frames at the game's rate)");
   const Uint32 inStep = options.vsync && displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | inStep);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | inStep);
+  renderer = MakeWindowRenderer(window, inStep);
   return true;
 }
 

@@ -27,6 +27,11 @@ struct HeldFinger {
   Vec2 pos;  // output pixels
 };
 
+// The window's renderer: GL on a graphics card, SDL's software renderer
+// where GL would only draw in software (RendererChoice.h); null if neither
+// can be made.
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window, Uint32 flags);
+
 struct Renderer::Impl {
   RendererOptions options;
   SDL_Window* window = nullptr;
