@@ -95,6 +95,7 @@ struct Renderer::Impl {
   Uint64 unpacedSince = 0;     // the first of a run of presents with no sleep between them
   int unpacedPresents = 0;
   bool clipEmpty = false;
+  bool software = false;       // SDL's software renderer draws (it fills plain rectangles far faster than shaded triangles)
   bool badTextureLogged = false;
   bool badTrianglesLogged = false;
   bool badOriginLogged = false;
@@ -119,5 +120,11 @@ struct Renderer::Impl {
 };
 
 SDL_Color ToSdlColor(Color c);
+
+// An upright opaque rectangle shading from `top` to `bottom`, `rect` in window
+// pixels, as one plain row of pixels (or run of equal rows) after another:
+// what the software renderer's shaded triangles would draw, for a small part
+// of their cost.
+void FillGradientRows(Renderer::Impl& m, SDL_FRect rect, SDL_Color top, SDL_Color bottom);
 
 }  // namespace bb
