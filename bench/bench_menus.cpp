@@ -36,7 +36,7 @@ void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target targe
   std::unique_ptr<SoundBank> sounds = LoadSounds(engine, nullptr);
   const auto pictures = RegisterGame(engine);
   ApplyStartupDefaults(engine.prefs());
-  engine.prefs().SetInt(keys::privacy, 1);  // the page as a child sees it after the first day
+  engine.prefs().SetInt(keys::PrivacyPolicy, 1);  // the page as a child sees it after the first day
   SceneRenderer scene(*renderer, pictures);
   engine.LoadSceneNow(sceneName);
   constexpr double kFrame = 1.0 / 60;

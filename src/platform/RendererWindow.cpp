@@ -13,11 +13,15 @@ namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, for glGetString
 
-SDL_Renderer* MakeSoftware(SDL_Window* window, Uint32 flags) {
+SDL_Renderer* MakeSoftware(SDL_Window* window) {
   // The window's own pixels, sent to the display as they are: otherwise SDL
   // would show them through a GL texture and load the GL driver after all.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
+  // Not in step with the display: its presents never wait for a refresh
+  // (the loop paces the frames itself), though it would say they do.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer) SDL_RenderSetVSync(renderer, 0);
+  return renderer;
 }
 
 // The GL driver's name for itself, with the renderer's context current; empty
@@ -43,7 +47,7 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window, Uint32 flags) {
   if (unknown) std::fprintf(stderr, "[render] BEEPBEEP_RENDERER is neither software nor gl: chosen by the machine\n");
   if (FirstChoice(forced, ProbeMachineGraphics()) == WindowRenderer::Software) {
     if (!forced) std::fprintf(stderr, "[render] no graphics card: SDL's software renderer draws (BEEPBEEP_RENDERER=gl for GL)\n");
-    if (SDL_Renderer* software = MakeSoftware(window, flags)) return software;
+    if (SDL_Renderer* software = MakeSoftware(window)) return software;
   }
   SDL_Renderer* gl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
   if (gl && !forced) {
@@ -54,7 +58,7 @@ SDL_Renderer* MakeWindowRenderer(SDL_Window* window, Uint32 flags) {
       gl = nullptr;
     }
   }
-  return gl ? gl : MakeSoftware(window, flags);
+  return gl ? gl : MakeSoftware(window);
 #endif
 }
 
