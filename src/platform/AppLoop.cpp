@@ -27,6 +27,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SceneRenderer.h"
 #include "platform/Sprite.h"
+#include "platform/PictureDue.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -38,10 +39,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kClockSlack = 1e-9;
 // An unchanged picture is still drawn again this often, in case the window lost it unnoticed.
 constexpr std::chrono::milliseconds kRedrawAtLeastEvery{5000};
-// A change in a small part of the screen only (a pulsing button) is drawn
-// over the kept last frame, but every present still copies the whole window
-// to the screen: such changes are shown at most 30 times a second.
-constexpr std::chrono::microseconds kSmallChangeEvery{30000};
 
 using Clock = std::chrono::steady_clock;
 
@@ -289,7 +286,11 @@ class WindowedRun {
       const bool shot = ShotDue(engine_, options_, shotTaken_);
       if (shot || f12_) scene_.Invalidate();  // a skipped frame leaves nothing to read back
       const FrameChange change = scene_.Prepare(engine_);
-      drew = change == FrameChange::Large || (change == FrameChange::Small && now - lastShown_ >= kSmallChangeEvery);
+      // A change in a small part of the screen only (a pulsing button) is
+      // drawn over the kept last frame, but every present still copies the
+      // whole window to the screen: PictureDue spaces such changes out.
+      drew = PictureDue(change, {std::chrono::duration<double>(now - lastShown_).count(), TargetRate(),
+                                 engine_.pictureRate(), touched_});
       if (drew) scene_.DrawPrepared();
       if (shot) {
         shotTaken_ = true;
@@ -302,6 +303,7 @@ class WindowedRun {
     if (drew) {
       renderer_->EndFrame();
       lastShown_ = now;
+      touched_ = false;
     }
     sceneChanged_ = engine_.ActiveSceneIndex() != sceneBefore;
 
@@ -346,6 +348,7 @@ class WindowedRun {
 
   void ReadEvents() {
     for (const InputEvent& ev : renderer_->PollEvents()) {
+      if (ev.kind <= InputEvent::KeyUp) touched_ = true;  // pointer, wheel and key events
       switch (ev.kind) {
         case InputEvent::PointerDown: engine_.input().QueuePointer({RawPointer::Down, ev.pointerId, ev.pos}); break;
         case InputEvent::PointerMove: engine_.input().QueuePointer({RawPointer::Move, ev.pointerId, ev.pos}); break;
@@ -414,6 +417,7 @@ class WindowedRun {
   Clock::time_point last_, lastShown_;
   RefreshClock refreshes_;
   RefreshRateGuess pageRefreshes_;
+  bool touched_ = false;  // input since the last picture shown
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;

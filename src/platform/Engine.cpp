@@ -122,6 +122,7 @@ void Engine::ReplaceScene(int index) {
   FlushDestroyed();
   pressed_.clear();
   activeScene_ = scenes_[static_cast<std::size_t>(index)].name;
+  pictureRate_ = 0;
   auto build = scenes_[static_cast<std::size_t>(index)].build;  // a copy: the builder may register scenes
   BuildScope([&] { build(*this); });
 }

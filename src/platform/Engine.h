@@ -171,6 +171,12 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   bool canQuit() const { return canQuit_; }
   void SetCanQuit(bool can) { canQuit_ = can; }
+  // The most pictures a second the active scene needs shown: 0 for one a
+  // display refresh; a menu whose motion is scenery sets 30 when it is built
+  // (a window still shows the picture after a touch or a key at once). A new
+  // scene starts at 0.
+  int pictureRate() const { return pictureRate_; }
+  void SetPictureRate(int perSecond) { pictureRate_ = perSecond > 0 ? perSecond : 0; }
 
   // Drawing between physics steps: `follower` is drawn moved by as much as
   // `leader` is (the part along `axes`), for an object a late update keeps
@@ -287,6 +293,7 @@ class Engine {
   int refusedUrls_ = 0;
   int gatePasses_ = 0;  // depth of WithGatePassed calls under way
   bool quitRequested_ = false;
+  int pictureRate_ = 0;
 #ifdef __EMSCRIPTEN__
   bool canQuit_ = false;
 #else

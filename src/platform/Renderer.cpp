@@ -238,8 +238,7 @@ bool Renderer::Impl::OpenWindow() {
   std::fprintf(stderr, "[render] the display refreshes %d times a second%s\n", displayRate,
                displayRate > 0 ? "" : " (not known: frames at the game's rate)");
   const Uint32 inStep = options.vsync && displayRate > 0 ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | inStep);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | inStep);
+  renderer = MakeWindowRenderer(window, inStep);
   return true;
 }
 
@@ -345,6 +344,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options) {
     return nullptr;
   }
   SDL_RendererInfo info;
+  impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 && std::string_view(info.name) == "software";
   if (impl->window && SDL_GetRendererInfo(impl->renderer, &info) == 0) {
     impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     std::fprintf(stderr, "[render] drawing with the %s renderer%s\n", info.name, impl->vsync ? ", in step with the display" : "");
@@ -589,6 +589,11 @@ void Renderer::DrawGradient(Vec2 center, Vec2 size, float rotationDeg, Color top
   if (!Finite(center) || !Finite(size) || !std::isfinite(rotationDeg)) return;
   const QuadFrame f(center, size, rotationDeg, UvRect{});
   const SDL_Color t = ToSdlColor(top), b = ToSdlColor(bottom);
+  if (m.software && rotationDeg == 0 && t.a == 255 && b.a == 255) {
+    const Vec2 corner = center - size * 0.5f;
+    FillGradientRows(m, {m.offset.x + corner.x * m.scale, m.offset.y + corner.y * m.scale, size.x * m.scale, size.y * m.scale}, t, b);
+    return;
+  }
   // Two triangles with the colours at the corners: the rasteriser's own
   // interpolation gives the even shade, with no picture to sample.
   m.scratch.clear();

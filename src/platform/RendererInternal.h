@@ -27,6 +27,11 @@ struct HeldFinger {
   Vec2 pos;  // output pixels
 };
 
+// The window's renderer: GL on a graphics card, SDL's software renderer
+// where GL would only draw in software (RendererChoice.h); null if neither
+// can be made.
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window, Uint32 flags);
+
 struct Renderer::Impl {
   RendererOptions options;
   SDL_Window* window = nullptr;
@@ -90,6 +95,7 @@ struct Renderer::Impl {
   Uint64 unpacedSince = 0;     // the first of a run of presents with no sleep between them
   int unpacedPresents = 0;
   bool clipEmpty = false;
+  bool software = false;       // SDL's software renderer draws (it fills plain rectangles far faster than shaded triangles)
   bool badTextureLogged = false;
   bool badTrianglesLogged = false;
   bool badOriginLogged = false;
@@ -114,5 +120,11 @@ struct Renderer::Impl {
 };
 
 SDL_Color ToSdlColor(Color c);
+
+// An upright opaque rectangle shading from `top` to `bottom`, `rect` in window
+// pixels, as one plain row of pixels (or run of equal rows) after another:
+// what the software renderer's shaded triangles would draw, for a small part
+// of their cost.
+void FillGradientRows(Renderer::Impl& m, SDL_FRect rect, SDL_Color top, SDL_Color bottom);
 
 }  // namespace bb

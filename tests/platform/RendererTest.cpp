@@ -198,6 +198,19 @@ TEST(Renderer, GradientShadesFromTopToBottomAndHidesWhatIsUnderIt) {
   }
 }
 
+// A sky far larger than the window, shaded by its own height, drawn only
+// within the clip.
+TEST(Renderer, LargeGradientShadesByItsOwnSizeWithinTheClip) {
+  auto r = Offscreen(960, 540);
+  r->BeginFrame(kWhite);
+  r->SetClip(ScreenRect{0, 0, 1920, 540});
+  r->DrawGradient({960, 540}, {8000, 2160}, 0, kBlue, kGreen);  // top at y -540, bottom at 1620
+  const Picture p = r->ReadPixels();
+  EXPECT_TRUE(Near(PixelAt(*r, p, {100, 10}), Color{0, 0.255f, 0.745f, 1}, 6));
+  EXPECT_TRUE(Near(PixelAt(*r, p, {1800, 530}), Color{0, 0.495f, 0.505f, 1}, 6));
+  EXPECT_TRUE(Near(PixelAt(*r, p, {960, 700}), kWhite));  // below the clip
+}
+
 TEST(Renderer, TexturesKeepSizesAndBadInputDrawsNothing) {
   auto r = Offscreen(960, 540);
   const int a = r->AddTexture(Quadrants(8));

@@ -38,6 +38,7 @@ GameObject* WorldSprite(Engine& e, GameObject* parent, const std::string& name, 
 }  // namespace
 
 void BuildLoading(Engine& e) {
+  e.SetPictureRate(kMenuPictureRate);
   AdsManager::Ensure(e);
   GameObject* cam = e.CreateObject("Main Camera");
   cam->tag = "MainCamera";

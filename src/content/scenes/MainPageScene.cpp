@@ -68,6 +68,7 @@ void BuildDemoDrive(Engine& e, GameObject*& managerObject) {
 }  // namespace
 
 void BuildMainPage(Engine& e) {
+  e.SetPictureRate(kMenuPictureRate);  // the town scrolls by: 30 pictures a second are plenty
   AdsManager::Ensure(e);
   AddClickSounds(e);
   AddMenuMusic(e);

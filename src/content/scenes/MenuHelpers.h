@@ -10,6 +10,11 @@
 
 namespace bb {
 
+// Pictures a second for the logo, the loading screen and the main page: all
+// of it moves, so every picture is drawn whole; their motion is scenery, and
+// a touch is still shown at once (Engine::SetPictureRate).
+constexpr int kMenuPictureRate = 30;
+
 class Button;
 class WheelRot;
 

@@ -61,6 +61,7 @@ void NameWord(Engine& e, GameObject* parent, const std::string& name, const std:
 }  // namespace
 
 void BuildSplash(Engine& e) {
+  e.SetPictureRate(kMenuPictureRate);
   AdsManager::Ensure(e);
   GameObject* cam = e.CreateObject("Main Camera");
   cam->tag = "MainCamera";
