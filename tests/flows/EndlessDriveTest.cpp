@@ -338,5 +338,24 @@ TEST_F(EndlessFlow, AutoplayLeavesTheCareerForAMapWithoutAnEndlessRecord) {
   GameManager::IsEndless = false;
 }
 
+// Back from a drive (which chose a map of its own) the autoplay takes the
+// career up at the map of its next race, not at the furthest map open, so a
+// long run wins every level.
+TEST_F(EndlessFlow, AutoplayTakesTheCareerUpAtTheMapOfItsNextRace) {
+  GameHarness g;
+  Autoplay autoplay(g.engine());
+  auto* driver = g.engine().Find("Autoplay")->GetComponent<AutoplayDriver>();
+  driver->endlessGapSeconds = 0;
+  driver->miniGamesEvery = 0;
+  SettingsStore& p = g.engine().prefs();
+  p.SetInt(keys::NewMap, 7);       // maps 1..8 open
+  p.SetInt(keys::SelectLevel, 27);  // next in the career: Beach's last level
+  for (int m = 1; m <= 8; ++m) p.SetInt(keys::SelectedLevelMap(m), m == 3 ? 5 : 3);
+  p.SetInt(keys::SelectedMap, 8);  // the map the drive chose
+  g.Load("Map_Selection");
+  ASSERT_TRUE(g.RunUntil([&] { return g.engine().ActiveSceneName() != "Map_Selection"; }, 30));
+  EXPECT_EQ(g.StoredInt(keys::SelectedMap), 3);
+}
+
 }  // namespace
 }  // namespace bb

@@ -1,12 +1,16 @@
 #include "game/app/Autoplay.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <numeric>
 
 #include "game/app/MiniGameAutoplay.h"
 #include "game/driving/CarController.h"
 #include "game/race/MultiPlayer_Controller.h"
+#include "game/save/Keys.h"
 #include "platform/Engine.h"
 #include "platform/Harness.h"
+#include "platform/SettingsStore.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -32,8 +36,35 @@ bool Tappable(GameObject* o) {
 Autoplay::Autoplay(Engine& engine) {
   GameObject* o = engine.CreateObject("Autoplay");
   engine.DontDestroyOnLoad(o);
-  o->AddComponent<AutoplayDriver>();
+  driver_ = o->AddComponent<AutoplayDriver>();
   o->AddComponent<MiniGameAutoplay>();
+}
+
+void Autoplay::Report() const {
+  if (!driver_) return;
+  const AutoplayDriver& d = *driver_;
+  std::printf("[autoplay] career: levels won per map");
+  for (int won : d.levelsWon) std::printf(" %d", won);
+  const int total = std::accumulate(d.levelsWon.begin(), d.levelsWon.end(), 0);
+  if (d.careerDoneAt >= 0)
+    std::printf(" (all %d at %.0f s)\n", total, d.careerDoneAt);
+  else
+    std::printf(" (%d of 54)\n", total);
+  std::printf("[autoplay] first endless drive at %.0f s; ended on %s\n", d.firstEndlessAt,
+              d.engine().ActiveSceneName().c_str());
+}
+
+// A map's level key counts its won levels (6: all) until the career is
+// over, when the races are drawn at random and the key with them.
+void AutoplayDriver::WatchCareer() {
+  if (careerDoneAt >= 0) return;
+  const SettingsStore& p = engine().prefs();
+  for (int map = 1; map <= 9; ++map) {
+    int& won = levelsWon[static_cast<std::size_t>(map - 1)];
+    won = std::max(won, std::clamp(p.GetInt(keys::SelectedLevelMap(map), 0), 0, 6));
+  }
+  if (std::all_of(levelsWon.begin(), levelsWon.end(), [](int won) { return won == 6; }))
+    careerDoneAt = time().realtimeSinceStartup();
 }
 
 void AutoplayDriver::Press(const std::string& name) {
@@ -83,6 +114,7 @@ bool AutoplayDriver::EndlessStep() {
     return false;
   }
   if (!droveEndless_) lastEndlessAt_ = time().realtimeSinceStartup();
+  if (firstEndlessAt < 0) firstEndlessAt = lastEndlessAt_;
   droveEndless_ = true;
   if (scene != driveScene_) {
     driveScene_ = scene;
@@ -118,6 +150,7 @@ void AutoplayDriver::ReleaseGas() {
 void AutoplayDriver::Update() {
   Engine& e = engine();
   double now = time().realtimeSinceStartup();
+  WatchCareer();
   // A tap lasts one frame.
   if (tapPointer_ >= 0) {
     e.input().QueuePointer({RawPointer::Up, tapPointer_, tapPos_});

@@ -9,6 +9,7 @@
 // MainPageStep).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ class AutoplayDriver : public Component {
   int taps = 0;
   int modeChoices = 0;
   double endlessSeconds = 90;  // game time of one endless drive before going home
+  // For the run's report: the most levels seen won on each map while the
+  // career was on, when all 54 were, and when the first endless drive began
+  // (real seconds; -1: not yet).
+  std::array<int, 9> levelsWon{};
+  double careerDoneAt = -1;
+  double firstEndlessAt = -1;
 
   void Update() override;
 
@@ -59,6 +66,7 @@ class AutoplayDriver : public Component {
   bool PressLastOf(const std::string& prefix, int count);
   bool PressOrSwipeTo(const std::string& name);
   void ReleaseGas();
+  void WatchCareer();
   long long gasPointer_ = -1;
   Ref<GameObject> gasHeld_;  // the pedal under the held finger (gone with its scene)
   double nextTapAt_ = 0;
@@ -82,6 +90,11 @@ bool OnTop(Engine& engine, const GameObject& object);
 class Autoplay {
  public:
   explicit Autoplay(Engine& engine);
+  // One line each on the career and the endless drives, for --stats.
+  void Report() const;
+
+ private:
+  Ref<AutoplayDriver> driver_;
 };
 
 }  // namespace bb

@@ -3,6 +3,7 @@
 #include "game/driving/GameManager.h"
 #include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"
+#include "game/tracks/CareerSequence.h"
 #include "platform/Engine.h"
 #include "platform/Harness.h"
 #include "platform/Random.h"
@@ -72,7 +73,7 @@ bool AutoplayDriver::PressOrSwipeTo(const std::string& name) {
   Vec2 at;
   if (!content || !button || !LayoutPointOf(e, *button, at)) return false;
   const float before = content->anchoredPosition.x;
-  scroll->MoveBy(at.x > 960 ? -700.0f : 700.0f);  // a swipe: positive brings earlier maps in
+  scroll->MoveBy(960.0f - at.x);  // a swipe bringing the button to the middle (as far as the list goes)
   return content->anchoredPosition.x != before;
 }
 
@@ -110,8 +111,14 @@ bool AutoplayDriver::MenuStep() {
     if (!fresh.empty()) return PressOrSwipeTo(fresh.front());
     return PressOneOf(any);
   }
-  // The career: the furthest map open, where the career stands.
+  // The career where it stands: the map of its next race (a drive in between
+  // chose a map of its own), else the furthest map open.
   if (scene == "Map_Selection") {
+    SettingsStore& p = Prefs();
+    const int next = CareerMapAfter(p.GetInt(keys::SelectLevel, 0),
+                                    [&p](int map) { return p.GetInt(keys::SelectedLevelMap(map), 0); });
+    if (const std::string b = "MapPlay" + std::to_string(next); Offered(e, lookup_, b) || OffScreen(e, lookup_, b))
+      return PressOrSwipeTo(b);
     for (int m = 9; m >= 1; --m) {
       const std::string b = "MapPlay" + std::to_string(m);
       if (Offered(e, lookup_, b) || OffScreen(e, lookup_, b)) return PressOrSwipeTo(b);

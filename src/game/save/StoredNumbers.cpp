@@ -15,8 +15,17 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
   return static_cast<std::int32_t>(std::clamp(sum, kMin, kMax));
 }
 
+namespace {
+CoinLedger ledger;
+}  // namespace
+
+const CoinLedger& WalletLedger() { return ledger; }
+
 std::int32_t AddToWallet(std::int32_t coins, std::int64_t amount) {
-  return std::clamp(SaturatingAdd(coins, amount), 0, kMaxCoins);
+  const std::int32_t after = std::clamp(SaturatingAdd(coins, amount), 0, kMaxCoins);
+  const std::int64_t moved = std::int64_t{after} - coins;  // a damaged wallet may start anywhere
+  (moved > 0 ? ledger.earned : ledger.spent) += moved > 0 ? moved : -moved;
+  return after;
 }
 
 std::string CoinLabel(std::int32_t coins) { return std::to_string(std::clamp(coins, 0, kMaxCoins)); }

@@ -18,6 +18,16 @@ inline constexpr std::int32_t kMaxCoins = 999999;
 std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b);
 // The wallet after earning (or, negative, spending) `amount`: within 0..kMaxCoins.
 std::int32_t AddToWallet(std::int32_t coins, std::int64_t amount);
+// Every coin AddToWallet has put into and taken out of a wallet in this run,
+// as the wallet moved (a payment past the top counts what went in). Kept
+// for the autoplay's report only, never saved: a wallet that ends away from
+// start + earned - spent was written by something other than AddToWallet,
+// or from a stale reading of itself.
+struct CoinLedger {
+  std::int64_t earned = 0;
+  std::int64_t spent = 0;
+};
+const CoinLedger& WalletLedger();
 // The wallet as its label shows it: never negative, never past kMaxCoins.
 std::string CoinLabel(std::int32_t coins);
 
