@@ -91,15 +91,18 @@ TEST(Art, EveryCarAndWheelTheCatalogueNamesIsDrawn) {
   }
 }
 
-// Pictures shown whole are not cut at their edges: each mini-game card's
-// picture, and each colouring region below the frame at the top of its card
-// (grounds meet the frame at the sides and the bottom; the card clips them).
+// Pictures shown whole are not cut at their edges: every car (its ears,
+// tails, sirens and leaves too), each mini-game card's picture, and each
+// colouring region below the frame at the top of its card (grounds meet the
+// frame at the sides and the bottom; the card clips them).
 TEST(Art, PicturesShownWholeStayClearOfTheirEdges) {
   struct Group {
     std::vector<std::string> names;
     int sides, top, bottom;  // pixels at those edges with nothing drawn
   };
   std::vector<Group> groups = {{{"Hub_Balloon", "Hub_Claw", "Hub_Puzzle", "Hub_Colouring", "Hub_Endless"}, 1, 1, 1}};
+  groups.push_back({{}, 1, 1, 1});
+  for (const CarInfo& car : Cars()) groups.back().names.push_back(car.picture);
   groups.push_back({{}, 0, 12, 0});
   for (const auto& name : ArtNames())
     if (name.rfind("Colour_", 0) == 0 && name.find("_Thumb") == std::string::npos) groups.back().names.push_back(name);

@@ -1,8 +1,10 @@
 // The claw machine played with its buttons: steering waits for the germs,
 // the drop button's rule, the two travel times, the catch carried to the
-// chute, a second germ during a catch, and a missed drop that can be retried.
+// chute, a second germ during a catch, a missed drop that can be retried, six
+// catches side by side in the chute, and the controls beside the machine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/minigames/MainClaw_Controller.h"
 #include "platform/Animation.h"
 #include "platform/Collider2D.h"
+#include "platform/Sprite.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -192,6 +195,25 @@ TEST_F(ClawMachine, SixCatchesLieSideBySideInTheChute) {
       const Vec3 b = prizes->GetChild(j)->position();
       EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1.0f) << "apart from catch " << j;
     }
+  }
+}
+
+// The steering arrows and the drop button stand beside the machine, off its frame.
+TEST_F(ClawMachine, ControlsStandClearOfTheMachine) {
+  Open();
+  Camera* camera = MainCamera(h.engine());
+  ASSERT_NE(camera, nullptr);
+  const GameObject* cabinet = h.Find("Cabinet");
+  const Vec2 size = cabinet->GetComponent<SpriteRenderer>()->size;
+  const Vec3 at = cabinet->position();
+  const Vec2 a = camera->WorldToLayout({at.x - size.x / 2, at.y + size.y / 2, 0});
+  const Vec2 b = camera->WorldToLayout({at.x + size.x / 2, at.y - size.y / 2, 0});
+  for (const char* control : {"LeftButton", "RightButton", "ClawButton"}) {
+    const UiFrame f = ComputeUiFrame(*h.Find(control));
+    const Vec2 c = CanvasToLayout(f.Center()), half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
+    const bool apart = c.x + half.x <= std::min(a.x, b.x) || c.x - half.x >= std::max(a.x, b.x) ||
+                       c.y + half.y <= std::min(a.y, b.y) || c.y - half.y >= std::max(a.y, b.y);
+    EXPECT_TRUE(apart) << control << " overlaps the machine";
   }
 }
 

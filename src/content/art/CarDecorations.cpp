@@ -1,4 +1,5 @@
 // Faces, bows, capes, fruit and candy bodies, animal ears: what gives each car its character.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,23 @@ namespace {
 const Color kWhite = Color::White();
 const Color kYellow = Color::Hex(0xFFD23F);
 const Color kPink = Color::Hex(0xFF7EB6);
+
+// Draws something standing on the roof at `base` and reaching `height` above
+// it: where the picture's top edge would cut it, it is drawn smaller about its
+// base (down to 0.6) and, if still too tall, set a little lower.
+template <class Draw>
+void OnTheRoof(Canvas& c, Vec2 base, float height, Draw draw) {
+  constexpr float kTop = 2;  // clear rows kept above it
+  const float room = base.y - kTop;
+  const float k = std::clamp(room / height, 0.6f, 1.0f);
+  const float drop = std::max(0.0f, height * k - room);
+  c.Save();
+  c.Translate(base.x, base.y + drop);
+  c.Scale(k, k);
+  c.Translate(-base.x, -base.y);
+  draw();
+  c.Restore();
+}
 
 void EyesInGlass(Canvas& c, const BodyOutline& o, bool lashes) {
   const Box& g = o.frontGlass;
@@ -59,12 +77,14 @@ void ReStrokeBody(Canvas& c, const BodyOutline& o) {
 
 void Siren(Canvas& c, const CarInfo& car, const BodyOutline& o) {
   const float x = o.roof.Cx(), y = o.roof.y0;
-  c.RoundRect(x - 26, y - 6, 52, 8, 3);
-  c.FillOutlined(Color::Hex(0x9AA5B1), 3);
-  c.MoveTo(x - 24, y - 5); c.Arc(x - 12, y - 5, 12, 180, 360); c.ClosePath();
-  c.FillOutlined(Color::Hex(0xFF2B2B), 3);
-  c.MoveTo(x, y - 5); c.Arc(x + 12, y - 5, 12, 180, 360); c.ClosePath();
-  c.FillOutlined(Color::Hex(0x2F7BFF), 3);
+  OnTheRoof(c, {x, y + 2}, 20.5f, [&] {
+    c.RoundRect(x - 26, y - 6, 52, 8, 3);
+    c.FillOutlined(Color::Hex(0x9AA5B1), 3);
+    c.MoveTo(x - 24, y - 5); c.Arc(x - 12, y - 5, 12, 180, 360); c.ClosePath();
+    c.FillOutlined(Color::Hex(0xFF2B2B), 3);
+    c.MoveTo(x, y - 5); c.Arc(x + 12, y - 5, 12, 180, 360); c.ClosePath();
+    c.FillOutlined(Color::Hex(0x2F7BFF), 3);
+  });
   if (car.shape == BodyShape::Truck) {
     // Ladder on the back.
     c.RoundRect(10, 30, 150, 18, 4);
@@ -120,13 +140,15 @@ void RacingNumber(Canvas& c, const CarInfo& car, const BodyOutline& o) {
 
 void WindupKey(Canvas& c, const BodyOutline& o, Color col) {
   const float x = o.roof.x0 + 14, y = o.roof.y0;
-  c.Rect(x - 3, y - 10, 6, 12);
-  c.FillOutlined(Color::Hex(0xB0B8C4), 2.5f);
-  c.Ellipse(x - 11, y - 14, 11, 7);
-  c.Ellipse(x + 11, y - 14, 11, 7);
-  c.FillOutlined(col, 3.5f);
-  c.Circle(x, y - 14, 4);
-  c.Fill(kInk);
+  OnTheRoof(c, {x, y + 2}, 24.75f, [&] {
+    c.Rect(x - 3, y - 10, 6, 12);
+    c.FillOutlined(Color::Hex(0xB0B8C4), 2.5f);
+    c.Ellipse(x - 11, y - 14, 11, 7);
+    c.Ellipse(x + 11, y - 14, 11, 7);
+    c.FillOutlined(col, 3.5f);
+    c.Circle(x, y - 14, 4);
+    c.Fill(kInk);
+  });
 }
 
 void Hero(Canvas& c, const CarInfo& car, const BodyOutline& o) {
@@ -216,15 +238,17 @@ void Animal(Canvas& c, const CarInfo& car, const BodyOutline& o) {
       }
       break;
     case Decoration::Bunny:
-      for (float x : {140.0f, 168.0f}) {
-        c.Save(); c.Translate(x, 22); c.Rotate(x < 150 ? -16 : 12);
-        c.Ellipse(0, -14, 11, 22);
-        c.FillOutlined(b, 4);
-        c.Ellipse(0, -14, 5, 15);
-        c.Fill(a);
-        c.Restore();
-      }
-      c.Circle(12, 74, 12);
+      OnTheRoof(c, {154, 30}, 46, [&] {
+        for (float x : {140.0f, 168.0f}) {
+          c.Save(); c.Translate(x, 22); c.Rotate(x < 150 ? -16 : 12);
+          c.Ellipse(0, -14, 11, 22);
+          c.FillOutlined(b, 4);
+          c.Ellipse(0, -14, 5, 15);
+          c.Fill(a);
+          c.Restore();
+        }
+      });
+      c.Circle(16, 74, 12);
       c.FillOutlined(kWhite, 4);
       break;
     case Decoration::Panda:
@@ -292,18 +316,20 @@ void CandyStripes(Canvas& c, const CarInfo& car, const BodyOutline& o) {
 
 void Lollipop(Canvas& c, const CarInfo& car, const BodyOutline& o) {
   const float x = o.roof.x0 + 16, y = o.roof.y0;
-  c.MoveTo(x, y + 2); c.LineTo(x - 10, y - 16);
-  c.Stroke(kInk, 8);
-  c.MoveTo(x, y + 2); c.LineTo(x - 10, y - 16);
-  c.Stroke(kWhite, 4);
-  c.Circle(x - 16, y - 26, 16);
-  c.FillOutlined(car.accent, 3.5f);
-  c.MoveTo(x - 16, y - 26);
-  for (int i = 1; i < 24; ++i) {
-    const float t = static_cast<float>(i) / 23.0f, ang = t * 4 * kPi;
-    c.LineTo(x - 16 + 13 * t * std::cos(ang), y - 26 + 13 * t * std::sin(ang));
-  }
-  c.Stroke(kWhite, 3.5f);
+  OnTheRoof(c, {x, y + 2}, 45.75f, [&] {
+    c.MoveTo(x, y + 2); c.LineTo(x - 10, y - 16);
+    c.Stroke(kInk, 8);
+    c.MoveTo(x, y + 2); c.LineTo(x - 10, y - 16);
+    c.Stroke(kWhite, 4);
+    c.Circle(x - 16, y - 26, 16);
+    c.FillOutlined(car.accent, 3.5f);
+    c.MoveTo(x - 16, y - 26);
+    for (int i = 1; i < 24; ++i) {
+      const float t = static_cast<float>(i) / 23.0f, ang = t * 4 * kPi;
+      c.LineTo(x - 16 + 13 * t * std::cos(ang), y - 26 + 13 * t * std::sin(ang));
+    }
+    c.Stroke(kWhite, 3.5f);
+  });
 }
 
 }  // namespace

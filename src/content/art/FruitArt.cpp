@@ -45,8 +45,8 @@ void DrawTreatBody(Canvas& c, const CarInfo& car, const CarPictureLayout& l) {
         c.Fill(Color::Hex(0xFFE98A));
       }
       for (int i = 0; i < 5; ++i) {
-        c.Save(); c.Translate(26, 66); c.Rotate(-140.0f + 50.0f * static_cast<float>(i));
-        c.Ellipse(22, 0, 22, 9);
+        c.Save(); c.Translate(46, 64); c.Rotate(-140.0f + 50.0f * static_cast<float>(i));
+        c.Ellipse(18, 0, 18, 8);
         c.FillOutlined(a, 3);
         c.Restore();
       }
@@ -87,10 +87,11 @@ void DrawTreatBody(Canvas& c, const CarInfo& car, const CarPictureLayout& l) {
           c.Fill(Shade(b, -0.2f));
         }
       }
-      c.MoveTo(126, 24); c.CurveTo(124, 14, 128, 8, 134, 2);
+      // The stalk and its leaf, inside the picture's top edge.
+      c.MoveTo(126, 24); c.CurveTo(125, 17, 128, 12, 133, 7);
       c.Stroke(Color::Hex(0x7A4A1E), 6);
-      c.Save(); c.Translate(140, 12); c.Rotate(-20);
-      c.Ellipse(14, 0, 16, 7);
+      c.Save(); c.Translate(137, 16); c.Rotate(-15);
+      c.Ellipse(13, 0, 13, 6);
       c.FillOutlined(a, 3);
       c.Restore();
       c.Ellipse(70, 40, 22, 9);
@@ -101,7 +102,7 @@ void DrawTreatBody(Canvas& c, const CarInfo& car, const CarPictureLayout& l) {
     case Decoration::Pineapple: {
       for (int i = 0; i < 5; ++i) {
         c.Save(); c.Translate(44, 40); c.Rotate(-150.0f + 28.0f * static_cast<float>(i));
-        c.MoveTo(0, -8); c.LineTo(46, 0); c.LineTo(0, 8); c.ClosePath();
+        c.MoveTo(0, -8); c.LineTo(36, 0); c.LineTo(0, 8); c.ClosePath();
         c.FillOutlined(i % 2 ? a : Shade(a, 0.25f), 3);
         c.Restore();
       }
@@ -152,7 +153,7 @@ void DrawTreatBody(Canvas& c, const CarInfo& car, const CarPictureLayout& l) {
       c.ClosePath();
       c.FillLinear(0, 0, 0, 64, Shade(b, 0.4f), b, true);
       c.Stroke(kInk, 5);
-      c.Circle(128, 10, 10);
+      c.Circle(128, 14, 9);
       c.FillOutlined(Color::Hex(0xE0002A), 3);
       eyeX = 176; eyeY = 38; mouthX = 190; mouthY = 70;
       break;
