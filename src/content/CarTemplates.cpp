@@ -4,7 +4,9 @@
 #include "content/art/ArtLibrary.h"
 #include "game/driving/CarController.h"
 #include "game/driving/DeadTrigger.h"
+#include "game/driving/HillHelp.h"
 #include "game/driving/RoadRescue.h"
+#include "game/driving/UprightAssist.h"
 #include "game/garage/UpgradeLoader.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -126,6 +128,8 @@ void BuildCar(GameObject& root, const CarInfo& info, bool rival) {
   engineSound->playOnAwake = true;
   auto* controller = body->AddComponent<CarController>();
   body->AddComponent<RoadRescue>()->effect = RescueBurst();
+  body->AddComponent<UprightAssist>();
+  body->AddComponent<HillHelp>();
 
   GameObject* com = e.CreateObject("CenterOfMass", body);
   com->localPosition = {0, -0.3f, 0};
