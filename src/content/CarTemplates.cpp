@@ -4,7 +4,9 @@
 #include "content/art/ArtLibrary.h"
 #include "game/driving/CarController.h"
 #include "game/driving/DeadTrigger.h"
+#include "game/driving/HillHelp.h"
 #include "game/driving/RoadRescue.h"
+#include "game/driving/UprightAssist.h"
 #include "game/garage/UpgradeLoader.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
@@ -26,6 +28,13 @@ constexpr int kCarGroup = -1;  // cars never touch each other or their own parts
 // top speed in the race code stay the same for every car.)
 constexpr float kPlayerTorque = 3;
 constexpr float kPlayerWheel = 1.15f;
+// The first rival is the steady one: its everyday cars all roll on the same
+// small wheels, so at the motor speed every rival gets (2300 degrees a
+// second) it runs at about 21 a second, under the top speed the second
+// rival reaches, and the two never cross the line as one.
+constexpr float kSteadyWheel = 0.52f;
+
+enum class Driver { Player, Rival, SteadyRival };
 
 GameObject* Wheel(Engine& e, GameObject& root, const char* name, const CarInfo& car, Vec2 at, int order) {
   GameObject* w = e.CreateObject(name, &root);
@@ -94,13 +103,15 @@ TemplateRef RescueBurst() {
   return burst;
 }
 
-void BuildCar(GameObject& root, const CarInfo& info, bool rival) {
+void BuildCar(GameObject& root, const CarInfo& info, Driver driver) {
   Engine& e = root.engine();
+  const bool rival = driver != Driver::Player;
   CarInfo car = info;
   if (!rival) {
     car.motorTorque *= kPlayerTorque;
     car.wheelRadius *= kPlayerWheel;
   }
+  if (driver == Driver::SteadyRival) car.wheelRadius = kSteadyWheel;
   const int order = rival ? 5 : 10;
   CarPictureLayout layout = CarLayout(car);
   float ppu = layout.pixelsPerUnit;
@@ -126,6 +137,8 @@ void BuildCar(GameObject& root, const CarInfo& info, bool rival) {
   engineSound->playOnAwake = true;
   auto* controller = body->AddComponent<CarController>();
   body->AddComponent<RoadRescue>()->effect = RescueBurst();
+  body->AddComponent<UprightAssist>();
+  body->AddComponent<HillHelp>();
 
   GameObject* com = e.CreateObject("CenterOfMass", body);
   com->localPosition = {0, -0.3f, 0};
@@ -183,19 +196,22 @@ void BuildCar(GameObject& root, const CarInfo& info, bool rival) {
   upgrades->fuelUpgrade = {100};
 }
 
-std::vector<TemplateRef> MakeAll(bool rival) {
+TemplateRef MakeCar(const CarInfo& car, Driver driver) {
+  const CarInfo* info = &car;
+  return MakeTemplate(driver == Driver::Player ? "Car" : "RivalCar",
+                      [info, driver](GameObject& root) { BuildCar(root, *info, driver); });
+}
+
+std::vector<TemplateRef> MakeAll(Driver driver) {
   std::vector<TemplateRef> out;
-  for (const CarInfo& car : Cars()) {
-    const CarInfo* info = &car;
-    out.push_back(MakeTemplate(rival ? "RivalCar" : "Car", [info, rival](GameObject& root) { BuildCar(root, *info, rival); }));
-  }
+  for (const CarInfo& car : Cars()) out.push_back(MakeCar(car, driver));
   return out;
 }
 
 }  // namespace
 
 const std::vector<TemplateRef>& AllCarTemplates() {
-  static const std::vector<TemplateRef> all = MakeAll(false);
+  static const std::vector<TemplateRef> all = MakeAll(Driver::Player);
   return all;
 }
 
@@ -205,7 +221,7 @@ TemplateRef CarTemplate(int index) {
 }
 
 TemplateRef RivalTemplate(int index) {
-  static const std::vector<TemplateRef> rivals = MakeAll(true);
+  static const std::vector<TemplateRef> rivals = MakeAll(Driver::Rival);
   return index >= 0 && index < static_cast<int>(rivals.size()) ? rivals[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -213,7 +229,7 @@ const std::vector<TemplateRef>& RivalTemplates(int which) {
   // Rival 1 drives everyday cars, rival 2 sporty and fun ones.
   static const std::vector<TemplateRef> first = [] {
     std::vector<TemplateRef> v;
-    for (int i : {3, 5, 8, 10, 13, 16, 19, 22}) v.push_back(RivalTemplate(i));
+    for (int i : {3, 5, 8, 10, 13, 16, 19, 22}) v.push_back(MakeCar(*FindCar(i), Driver::SteadyRival));
     return v;
   }();
   static const std::vector<TemplateRef> second = [] {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "flows/FlowSupport.h"
 #include "game/driving/CarController.h"
@@ -43,6 +45,32 @@ TEST_F(ChildInput, AFingerHeldFromTheCountdownDrivesAtGo) {
   h.Seconds(1.5);
   EXPECT_GT(Player()->speed, 3) << "the held finger counts at GO";
   EXPECT_GT(PlayerX() - start, 3);
+}
+
+// The first race, as a small child plays it: the default car, a finger on
+// the gas from before GO to the end. The child wins, and the two rivals come
+// in one after the other, not side by side, whichever cars they drew.
+TEST(FirstRace, AFingerOnTheGasFromBeforeGoWinsAndTheRivalsComeInApart) {
+  for (std::uint32_t seed : {3u, 7u, 11u}) {
+    SCOPED_TRACE(seed);
+    GameManager::IsEndless = false;
+    GameHarness g(seed);
+    g.Load("GamePlay");
+    g.Frames(2);
+    ASSERT_TRUE(g.Tap("PlayButton"));
+    g.Seconds(0.5);  // the pre-race panel is going; the pedals are not there yet
+    FingerAt finger(g, "GasPedal");
+    ASSERT_TRUE(finger.down);
+    ASSERT_TRUE(g.RunUntil([] { return Rank_Count::isPlayer; }, 40));
+    EXPECT_EQ(Rank_Count::StarCount, 3) << "first";
+    ASSERT_TRUE(g.RunUntil([&] { return g.IsShown("Win_menu"); }, 8));
+    const std::string rival2 = g.Label("RowTime1"), rival1 = g.Label("RowTime2");
+    EXPECT_NE(rival1, "Not Reached");
+    EXPECT_NE(rival2, "Not Reached");
+    EXPECT_NE(rival1, rival2) << "the rivals cross apart";
+    EXPECT_LT(std::stoi(g.Label("RowTime0")), std::stoi(rival2));
+  }
+  GameManager::IsEndless = false;
 }
 
 TEST_F(ChildInput, APedalPressedInTheFirstMomentOfAnEndlessDriveCounts) {
