@@ -128,7 +128,13 @@ void BuildMapSelection(Engine& e) {
       tryButton->AddListener([ms, m, engine] {
         if (!ms) return;
         ms->OnCheckTryFunction(m);
-        AdsManager::Ensure(*engine).ShowRewarded([ms] { if (ms) ms->OnTempTry(); }, "TryMap");
+        AdsManager& ads = AdsManager::Ensure(*engine);
+        // With no connection no advert can play: the try is given all the same.
+        if (!ads.IsOnline()) {
+          ms->OnTempTry();
+          return;
+        }
+        ads.ShowRewarded([ms] { if (ms) ms->OnTempTry(); }, "TryMap");
       });
       ui::Picture(e, tryButton->gameObject(), "MapTryIcon" + n, "Icon_Ad", At(0.5f, 0.5f, 0, 0, 170, 170))->raycastTarget = false;
     }
