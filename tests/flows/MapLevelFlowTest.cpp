@@ -3,6 +3,7 @@
 // congratulation pop-up, trying a map, and where each tap leads.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "flows/FlowSupport.h"
@@ -181,6 +182,36 @@ TEST_F(MapLevelFlow, CongratulationOnceEachAtMostOnePerVisit) {
   }
   EXPECT_EQ(h.StoredInt(keys::CongratsMap(3)), 2);
   EXPECT_EQ(h.StoredInt(keys::CongratsMap(4)), 2);
+}
+
+// A pop-up grows in from small: its pictures and buttons grow with its panel
+// and stay on it from the first frame, none hanging over its edge.
+TEST_F(MapLevelFlow, PopupPiecesGrowInWithTheirPanel) {
+  auto rectOf = [](const GameObject& o) {
+    const UiFrame f = ComputeUiFrame(o);
+    const Vec2 c = f.Center(), half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
+    return std::array<float, 4>{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+  };
+  Prefs().SetInt(keys::RandomSelected, 0);  // no offer pop-up over the cards
+  Open("Map_Selection");
+  for (const std::string popup : {"ForestPop", "candypop", "iccreampop", "CongrtsPop"}) {
+    SCOPED_TRACE(popup);
+    GameObject* root = h.Find(popup);
+    GameObject* panel = h.Find(popup + "_Panel");
+    ASSERT_TRUE(root && panel);
+    root->SetActive(true);
+    h.Frames(2);
+    const auto outer = rectOf(*panel);
+    ASSERT_LT(outer[2] - outer[0], ComputeUiFrame(*panel).size.x * 0.95f) << "still growing in";
+    for (Graphic* g : root->GetComponentsInChildren<Graphic>()) {
+      GameObject& piece = *g->gameObject();
+      if (&piece == root || &piece == panel) continue;  // the dim and the panel
+      EXPECT_TRUE(piece.IsChildOf(panel)) << piece.name << " is not on the panel";
+      const auto r = rectOf(piece);
+      EXPECT_TRUE(r[0] >= outer[0] && r[1] >= outer[1] && r[2] <= outer[2] && r[3] <= outer[3]) << piece.name;
+    }
+    root->SetActive(false);
+  }
 }
 
 TEST_F(MapLevelFlow, TryingAMapSkipsTheLevelScreensAdvert) {

@@ -5,6 +5,7 @@
 
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
+#include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/driving/CoinsGenerator.h"
@@ -82,6 +83,7 @@ CoinsGenerator* AddCoinPayout(Engine& e, GameObject* panel, GameObject* coinPane
     auto* caller = offer->AddComponent<RewardVideoAdCaller_CB>();
     caller->RewardInteger = 9;
     button->AddListener([caller] { caller->CallRewardedVideo(); });
+    AnswerWithoutAdvert(e, button, caller);
   }
   return burst;
 }

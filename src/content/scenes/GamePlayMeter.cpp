@@ -7,7 +7,6 @@
 #include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/RewardVideoAdCaller_CB.h"
 #include "game/garage/Percentage_Controller.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "platform/Animation.h"
@@ -115,14 +114,13 @@ GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* 
   // The buttons, shown by the meter's routine. Sizes are as they appear x 1/0.7.
   // A further step and the claim are each a rewarded advert the child
   // chooses (reward kinds 11 and 12); with no connection the meter does the
-  // step all the same, so a child offline is never left with only give-up.
+  // step all the same (as every reward button does), so a child offline is
+  // never left with only give-up.
   Ref<Percentage_Controller> m = meter;
   Button* increase = MeterAdvertButton(e, frame, "MeterIncrease", kStepReward, {-280, -370}, {470, 330});
   ui::Label(e, increase->gameObject(), "MeterIncreaseText", "+25", At(0.5f, 0.5f, 40, 0, 300, 200), 120);
   ui::Picture(e, increase->gameObject(), "MeterIncreaseStar", "Star", At(0.5f, 0.5f, -150, 0, 130, 130))->raycastTarget = false;
   Beckon(increase->gameObject(), 0.06f);
-  increase->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back(
-      [m] { if (m) m->OnClickPercentageIncrease(); });
   meter->GetincreaseHealthBtn = increase->gameObject();
   Button* noThanks = MeterButton(e, frame, "MeterNoThanks", "Icon_Next", {330, -370}, {330, 330});
   noThanks->gameObject()->localScale = {0, 0, 1};
@@ -130,7 +128,6 @@ GameObject* BuildUnlockMeter(Engine& e, GameObject* canvas, MapUnlock_Division* 
   Button* claim = MeterAdvertButton(e, frame, "MeterClaim", kClaimReward, {-160, -370}, {560, 340});
   ui::Picture(e, claim->gameObject(), "MeterClaimIcon", "Icon_Check", At(0.5f, 0.5f, 0, 0, 240, 240))->raycastTarget = false;
   Beckon(claim->gameObject(), 0.1f);
-  claim->GetComponent<RewardVideoAdCaller_CB>()->OnWatchVideoFailed.push_back([m] { if (m) m->OnClickClaimFunction(); });
   meter->claimBtn = claim->gameObject();
   Button* giveUp = MeterButton(e, frame, "MeterGiveUp", "Icon_Close", {360, -370}, {230 * kUp, 230 * kUp});
   giveUp->gameObject()->localScale = {0, 0, 1};

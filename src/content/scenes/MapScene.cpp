@@ -46,11 +46,13 @@ class OpenedMapsPlayable : public Component {
 
 GameObject* CarPopup(Engine& e, GameObject* canvas, const std::string& name, int car, std::vector<Ref<Button>>& closes) {
   GameObject* pop = ui::PopupPanel(e, canvas, name, {900, 640});
+  // On the panel, so the pieces grow in with it.
+  GameObject* panel = pop->FindChild(name + "_Panel");
   // The car as it drives, wheels and all.
-  WholeCarPicture(e, pop, name + "_Car", At(0.5f, 0.5f, -60, 110, 420, 210))->sprite = Cars()[static_cast<std::size_t>(car)].picture;
-  ui::Picture(e, pop, name + "_Lock", "Icon_Lock", At(0.5f, 0.5f, 240, 150, 150, 150))->raycastTarget = false;
+  WholeCarPicture(e, panel, name + "_Car", At(0.5f, 0.5f, -60, 110, 420, 210))->sprite = Cars()[static_cast<std::size_t>(car)].picture;
+  ui::Picture(e, panel, name + "_Lock", "Icon_Lock", At(0.5f, 0.5f, 240, 150, 150, 150))->raycastTarget = false;
   Ref<GameObject> p = pop;
-  closes.emplace_back(ui::PictureButton(e, pop, name + "_Close", "Icon_Close", At(0.5f, 0.5f, 0, -190, 190, 190),
+  closes.emplace_back(ui::PictureButton(e, panel, name + "_Close", "Icon_Close", At(0.5f, 0.5f, 0, -190, 190, 190),
                                         [p] { SetShown(p, false); }));
   pop->SetActive(false);
   return pop;
@@ -126,7 +128,13 @@ void BuildMapSelection(Engine& e) {
       tryButton->AddListener([ms, m, engine] {
         if (!ms) return;
         ms->OnCheckTryFunction(m);
-        AdsManager::Ensure(*engine).ShowRewarded([ms] { if (ms) ms->OnTempTry(); }, "TryMap");
+        AdsManager& ads = AdsManager::Ensure(*engine);
+        // With no connection no advert can play: the try is given all the same.
+        if (!ads.IsOnline()) {
+          ms->OnTempTry();
+          return;
+        }
+        ads.ShowRewarded([ms] { if (ms) ms->OnTempTry(); }, "TryMap");
       });
       ui::Picture(e, tryButton->gameObject(), "MapTryIcon" + n, "Icon_Ad", At(0.5f, 0.5f, 0, 0, 170, 170))->raycastTarget = false;
     }
@@ -149,18 +157,19 @@ void BuildMapSelection(Engine& e) {
   maps->candypop = CarPopup(e, canvas, "candypop", kRestrictedMapCars[1].car, closes);
   maps->iccreampop = CarPopup(e, canvas, "iccreampop", kRestrictedMapCars[2].car, closes);
 
-  GameObject* congrats = ui::PopupPanel(e, canvas, "CongrtsPop", {1000, 760});
-  Image* congratsMap = ui::Picture(e, congrats, "CongratsMap", "Map_Country", At(0.5f, 0.5f, 0, 90, 600, 420));
+  GameObject* congrats = ui::PopupPanel(e, canvas, "CongrtsPop", {1000, 800});  // tall enough for its button
+  GameObject* congratsPanel = congrats->FindChild("CongrtsPop_Panel");
+  Image* congratsMap = ui::Picture(e, congratsPanel, "CongratsMap", "Map_Country", At(0.5f, 0.5f, 0, 90, 600, 420));
   congratsMap->raycastTarget = false;
   maps->SpriteRendererMap = congratsMap;
-  maps->NameText = ui::Label(e, congrats, "CongratsName", "", At(0.5f, 0.5f, 0, -170, 700, 90), 64);
+  maps->NameText = ui::Label(e, congratsPanel, "CongratsName", "", At(0.5f, 0.5f, 0, -170, 700, 90), 64);
   auto* confetti = congrats->AddComponent<ParticleSystem>();
   confetti->burstCount = 80;
   confetti->loop = false;
   confetti->randomColors = true;
   confetti->spread = 360;
   confetti->startSpeed = 7;
-  closes.emplace_back(ui::PictureButton(e, congrats, "CongratsClose", "Icon_Check", At(0.5f, 0.5f, 0, -300, 170, 170),
+  closes.emplace_back(ui::PictureButton(e, congratsPanel, "CongratsClose", "Icon_Check", At(0.5f, 0.5f, 0, -300, 170, 170),
                                         [ms] { if (ms) ms->AutoHideCongrats(); }));
   congrats->SetActive(false);
   maps->CongrtsPop = congrats;

@@ -368,9 +368,17 @@ Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int
   auto* caller = b->gameObject()->AddComponent<RewardVideoAdCaller_CB>();
   caller->RewardInteger = kind;
   b->AddListener([caller] { caller->CallRewardedVideo(); });
+  AnswerWithoutAdvert(e, b, caller);
   // The sparkle: a gentle pulse, removed by the rewards that use the button up.
   Animate(b->gameObject(), AnimationKind::Pulse, 0.07f, 1.2f);
   return b;
+}
+
+void AnswerWithoutAdvert(Engine& e, Button* button, RewardVideoAdCaller_CB* caller) {
+  // Offline the caller reports a failed advert: the child gets the reward.
+  Ref<RewardVideoAdCaller_CB> c = caller;
+  caller->OnWatchVideoFailed.push_back([c] { if (c) c->VideoWatches(); });
+  AnswerNotYet(e, button->gameObject())->unlessUsable = button;
 }
 
 namespace {
@@ -410,6 +418,7 @@ Button* CooldownRewardButton(Engine& e, GameObject* parent, const std::string& n
   auto* look = o->AddComponent<CooldownLook>();
   look->button = b;
   look->countdown = rest->timerText->gameObject();
+  o->GetComponent<NotYetAnswer>()->why = look->countdown;  // pressed while resting, its countdown hops
   // Resting from the start when it rested before: its first tick is a second away.
   if (e.prefs().GetInt(keys::TimeStartOf(timer)) == 1) b->SetEnabled(false);
   Ref<CooldownTimer> r = rest;

@@ -84,6 +84,12 @@ RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas);
 class Button;
 Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place);
 
+// How a reward button answers a press that plays no advert: with no
+// connection it pays its reward all the same (as the unlock meter and the
+// gift box do); used up or resting, it says not yet. RewardButton has both.
+class RewardVideoAdCaller_CB;
+void AnswerWithoutAdvert(Engine& e, Button* button, RewardVideoAdCaller_CB* caller);
+
 // A reward button that rests after paying: for `hours` of wall-clock time
 // (counted on while the game is closed) it is switched off and dimmed with its
 // countdown under it, so adverts are not watched back to back. `timer` picks
