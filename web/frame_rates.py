@@ -8,12 +8,12 @@ animation frames and the pictures shown. Both are sampled here for each
 screen: from launch (logo, loading, main page), then each screen named
 below opened on its own, a race and the endless road playing by themselves.
 
-  frame_rates.py BUILD_DIR [--seconds 15] [--scale 1]
+  frame_rates.py BUILD_DIR [--seconds 15] [--scale 1] [--hz 120]
 """
 import argparse, json, os, shutil, sys, tempfile, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import RUNNING, Server, start_browser, stop_browser  # noqa: E402
+from browser_test import DISPLAY_AT, RUNNING, Server, start_browser, stop_browser  # noqa: E402
 
 SCREENS = ["Main_Page", "Car_Selection", "Map_Selection", "Level_Selection", "MiniGames"]
 # The page's animation frames, counted from the first script of every page.
@@ -58,6 +58,7 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--seconds", type=float, default=15)
     ap.add_argument("--scale", type=float, default=1)
+    ap.add_argument("--hz", type=int, default=0, help="animation frames at this rate, as on such a screen")
     a = ap.parse_args()
     server = Server(a.build)
     server.start()
@@ -68,6 +69,8 @@ def main():
         proc, page = start_browser(profile)
         page.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=a.scale, mobile=True,
                   screenOrientation={"type": "landscapePrimary", "angle": 90})
+        if a.hz:
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % a.hz)
         page.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_FRAMES)
         # (address, seconds sampled, seconds of each screen left out): a race and the endless road
         # after their line-up and countdown, while the car drives.

@@ -321,6 +321,12 @@ class WindowedRun {
   // One frame per refresh of the display the window is on; the game's own
   // rate where the display does not say.
   double TargetRate() const {
+#ifdef __EMSCRIPTEN__
+    // The page measures how often its animation frames come, the display's
+    // refresh, which SDL does not know in a browser.
+    const double page = EM_ASM_DOUBLE({ return Module.beepDisplayRate || 0; });
+    if (page >= 20 && page <= 500) return page;
+#endif
     const double display = renderer_->RefreshRate();
     if (display > 0) return display;
     return engine_.time().targetFrameRate > 0 ? engine_.time().targetFrameRate : 60;
