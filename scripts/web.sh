@@ -8,6 +8,7 @@
 #   scripts/web.sh --test    build, then play it in headless Chromium by touch: a race stored and kept
 #                            through a reload and a killed browser, installable, offline, turned upright
 #   scripts/web.sh --rates   build, then count pictures and animation frames a second on each screen
+#                            (BEEP_WEB_HZ=120: as on a screen refreshing 120 times a second)
 #
 # The libraries the game links (SDL2, SDL2_ttf, FreeType, Box2D, cairo, pixman)
 # are built for the browser once, from Debian's own sources of the versions the
@@ -17,7 +18,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 mode=${1:-build}
-case "$mode" in build|--serve|--test|--rates) ;; *) sed -n '2,15p' "$0"; exit 2;; esac
+case "$mode" in build|--serve|--test|--rates) ;; *) sed -n '2,16p' "$0"; exit 2;; esac
 
 ./scripts/install-deps.sh emscripten node-acorn python3-websocket chromium xz-utils make
 
@@ -141,5 +142,5 @@ case "$mode" in
     exec /usr/bin/python3 web/browser_test.py build/web --seconds "${BEEP_WEB_TEST_SECONDS:-180}" \
       ${BEEP_WEB_SHOTS:+--shots "$BEEP_WEB_SHOTS"};;
   --rates)
-    exec /usr/bin/python3 web/frame_rates.py build/web;;
+    exec /usr/bin/python3 web/frame_rates.py build/web ${BEEP_WEB_HZ:+--hz "$BEEP_WEB_HZ"};;
 esac

@@ -20,7 +20,9 @@ Serves the build folder itself (so it can take the server away), then:
   5. with the server stopped, a reload starts a race and plays it;
   6. with the game's files missing the page shows a picture and a button
      that, once they are back, starts the game; the site's save damaged, it
-     is kept as it was and the game saves beside it.
+     is kept as it was and the game saves beside it;
+  7. on a screen refreshing 120 times a second, the race shows a new picture
+     every refresh and its clock keeps to the wall's.
 Optionally saves screenshots (tablet at two pixels a point, phone,
 4:3, 21:9, upright, context back, refused file, offline, failed).
 
@@ -128,6 +130,7 @@ class Server:
         self.folder = folder
         self.log = tempfile.NamedTemporaryFile(prefix="beep-serve-", suffix=".log", delete=False)
         self.proc = None
+        self.counted_from = 0
 
     def start(self):
         self.proc = subprocess.Popen([sys.executable, os.path.join(HERE, "serve.py"), self.folder, "--port",
@@ -135,12 +138,15 @@ class Server:
         for _ in range(100):
             try:
                 urllib.request.urlopen(self.url(), timeout=1).read()
-                return
+                break
             except urllib.error.HTTPError:
-                return  # it answers
+                break  # it answers
             except OSError:
                 time.sleep(0.1)
-        raise RuntimeError("the server did not start")
+        else:
+            raise RuntimeError("the server did not start")
+        time.sleep(0.1)
+        self.counted_from = os.path.getsize(self.log.name)  # not this first look
 
     def stop(self):
         if self.proc:
@@ -153,6 +159,7 @@ class Server:
 
     def bytes_sent(self):
         with open(self.log.name) as f:
+            f.seek(self.counted_from)
             return sum(int(m.group(1)) for m in re.finditer(r'" \d{3} (\d+)', f.read()))
 
 
@@ -254,6 +261,40 @@ LOSE_CONTEXT = """(function () {
 })()"""
 
 
+# The page's animation frames at a given rate a second, in step as a display's
+# refreshes are (each at most once, stamped with its refresh's time).
+DISPLAY_AT = """(function () {
+  var period = 1000 / %d, queue = [], timer = null, shown = 0, next = 0;
+  function refresh() {
+    timer = null;
+    shown = next;
+    var due = queue;
+    queue = [];
+    due.forEach(function (f) { f(shown * period); });
+  }
+  window.requestAnimationFrame = function (f) {
+    queue.push(f);
+    if (timer === null) {
+      var now = performance.now();
+      next = Math.max(Math.floor(now / period) + 1, shown + 1);
+      timer = setTimeout(refresh, Math.max(0, next * period - now));
+    }
+    return queue.length;
+  };
+})();"""
+
+
+def stats_lines(page):
+    """The game's five-second --stats lines so far: (frames, pictures a second, clock rate, judder or '')."""
+    out = []
+    for line in page.console:
+        m = re.search(r"\[stats\] [\d.]+ s: (\d+) frames.*presented ([\d.]+)/s, clock x([\d.]+)(?:, judder ([\d.]+ %))?",
+                      line)
+        if m:
+            out.append((int(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4) or ""))
+    return out
+
+
 def choose_file(page, path):
     """Opens the page's load picker and answers it with `path`."""
     page.eval("Module.beepLoadFromFile()")
@@ -324,7 +365,7 @@ def main():
         check(first_run, f"the game runs ({time.time() - t0:.1f} s after the address was opened)")
         steps = 0
         while time.time() - t0 < a.seconds and steps < 1:
-            page.pump(0.1)
+            page.pump(0.02)  # killed within a few hundredths of a second of the save
             steps = career_steps(saved(page))
         check(steps >= 1, "a career race is finished and stored")
         stop_browser(proc, kill=True)
@@ -483,6 +524,23 @@ def main():
             broken.stop()
             os.unlink(broken.log.name)
             shutil.rmtree(half, ignore_errors=True)
+        stop_browser(proc)
+        proc = None
+
+        # 7. A screen refreshing 120 times a second: a picture every refresh, the game's clock at the wall's.
+        server.start()
+        proc, page = start_browser(tempfile.mkdtemp(dir=profile))
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % 120)
+        page.call("Page.navigate", url=server.url("index.html?stats&autoplay&seed=7&scene=Endless_City"))
+        check(page.wait(RUNNING, 30), "on a 120 Hz screen the game starts")
+        end = time.time() + 40
+        while time.time() < end and len(stats_lines(page)) < 4:
+            page.pump(0.5)
+        lines = stats_lines(page)[1:]  # after the first, which holds the start
+        print("at 120 Hz:", "; ".join(f"{f / 5:.0f} frames, {p:.0f} pictures a second, clock x{c:.2f}, judder {j}"
+                                      for f, p, c, j in lines), flush=True)
+        check(lines and all(abs(c - 1) <= 0.04 for _, _, c, _ in lines), "the game's clock keeps to the wall's")
+        check(all(f / 5 >= 100 and p >= 0.95 * f / 5 for f, p, _, _ in lines), "a new picture every refresh")
         print("browser test passed")
         return 0
     except Failed as e:

@@ -6,14 +6,14 @@ The game prints a line for each screen it leaves when started with ?stats
 (frames run and pictures shown while the screen was up); the page counts its
 animation frames and the pictures shown. Both are sampled here for each
 screen: from launch (logo, loading, main page), then each screen named
-below opened on its own, and a race playing by itself.
+below opened on its own, a race and the endless road playing by themselves.
 
-  frame_rates.py BUILD_DIR [--seconds 15] [--scale 1]
+  frame_rates.py BUILD_DIR [--seconds 15] [--scale 1] [--hz 120]
 """
 import argparse, json, os, shutil, sys, tempfile, time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import RUNNING, Server, start_browser, stop_browser  # noqa: E402
+from browser_test import DISPLAY_AT, RUNNING, Server, start_browser, stop_browser  # noqa: E402
 
 SCREENS = ["Main_Page", "Car_Selection", "Map_Selection", "Level_Selection", "MiniGames"]
 # The page's animation frames, counted from the first script of every page.
@@ -58,6 +58,7 @@ def main():
     ap.add_argument("build")
     ap.add_argument("--seconds", type=float, default=15)
     ap.add_argument("--scale", type=float, default=1)
+    ap.add_argument("--hz", type=int, default=0, help="animation frames at this rate, as on such a screen")
     a = ap.parse_args()
     server = Server(a.build)
     server.start()
@@ -68,16 +69,21 @@ def main():
         proc, page = start_browser(profile)
         page.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=a.scale, mobile=True,
                   screenOrientation={"type": "landscapePrimary", "angle": 90})
+        if a.hz:
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % a.hz)
         page.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_FRAMES)
-        visits = [("index.html?stats", 25)] + [(f"index.html?stats&scene={s}", a.seconds) for s in SCREENS] + \
-                 [("index.html?stats&autoplay&seed=7&scene=GamePlay", a.seconds + 15)]
-        for address, seconds in visits:
+        # (address, seconds sampled, seconds of each screen left out): a race and the endless road
+        # after their line-up and countdown, while the car drives.
+        visits = [("index.html?stats", 25, 1)] + [(f"index.html?stats&scene={s}", a.seconds, 1) for s in SCREENS] + \
+                 [("index.html?stats&autoplay&seed=7&scene=GamePlay", 22, 10),
+                  ("index.html?stats&autoplay&seed=7&scene=Endless_City", a.seconds + 8, 8)]
+        for address, seconds, settle in visits:
             page.console.clear()
             page.call("Page.navigate", url=server.url(address))
             if not page.wait(RUNNING, 40, 0.1):
                 print("the game did not start at", address)
                 return 1
-            for row in rates(sample(page, seconds)):
+            for row in rates(sample(page, seconds), settle):
                 table.append((address,) + row)
             for line in page.console:
                 if line.startswith("[stats] screen"):

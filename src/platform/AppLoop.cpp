@@ -325,6 +325,12 @@ class WindowedRun {
   // rate where the display does not say. A page's display never says, and
   // its animation frames come once per refresh: there the rate they come at.
   double TargetRate() const {
+#ifdef __EMSCRIPTEN__
+    // The page measures how often its animation frames come, the display's
+    // refresh, which SDL does not know in a browser.
+    const double page = EM_ASM_DOUBLE({ return Module.beepDisplayRate || 0; });
+    if (page >= 20 && page <= 500) return page;
+#endif
     const double display = renderer_->RefreshRate();
     if (display > 0) return display;
 #ifdef __EMSCRIPTEN__
