@@ -387,11 +387,11 @@ class WindowedRun {
   StatsRecorder stats_;
   Clock::time_point last_, lastShown_;
   RefreshClock refreshes_;
+  RefreshRateGuess pageRefreshes_;
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
   std::size_t urlsOpened_ = 0;
   CameraShake shake_;
-  RefreshRateGuess pageRefreshes_;  // how often a page's animation frames come
 };
 
 int RunWindowed(Engine& engine, const RunOptions& options, const PictureSource& pictures) {
