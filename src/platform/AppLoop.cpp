@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -495,17 +496,25 @@ void RefreshRateGuess::Add(double interval) {
 
 double RefreshRateGuess::Rate() const {
   if (count_ < kFewest) return 0;
+  // A frame can come a refresh or more late, never early: the quickest
+  // quarter of the frames tells one refresh apart from several, and the
+  // mean of the frames one refresh long gives its length.
   std::array<double, kFrames> sorted = recent_;
   const auto end = sorted.begin() + count_;
-  const auto middle = sorted.begin() + count_ / 2;
-  std::nth_element(sorted.begin(), middle, end);
-  const double measured = 1.0 / *middle;
+  std::sort(sorted.begin(), end);
+  const double rough = sorted[static_cast<std::size_t>(count_ / 4)];
+  double sum = 0;
+  int n = 0;
+  for (auto it = sorted.begin(); it != end; ++it)
+    if (*it >= 0.75 * rough && *it <= 1.25 * rough) sum += *it, ++n;
+  const double measured = static_cast<double>(n) / sum;
   // Displays refresh at one of a few rates: the nearest, where the frames'
   // jitter leaves it close, so frame times in whole refreshes keep to the
   // wall without a doubled frame every second or so.
+  double nearest = measured, gap = std::numeric_limits<double>::infinity();
   for (const double usual : {50.0, 60.0, 72.0, 75.0, 90.0, 100.0, 120.0, 144.0, 165.0, 240.0})
-    if (std::fabs(measured - usual) <= 0.02 * usual) return usual;
-  return measured;
+    if (const double off = std::fabs(measured - usual); off <= 0.02 * usual && off < gap) nearest = usual, gap = off;
+  return nearest;
 }
 
 GameObject* WorldObjectAt(Engine& engine, Vec2 layoutPos) {

@@ -68,8 +68,9 @@ class RefreshClock {
 
 // The refresh rate of a display that does not say it, learnt from frames
 // that come once per refresh (a page's animation frames at 60, 90, 120 or
-// 144 Hz): the median of the last intervals, so a missed refresh, a late
-// frame or a stall does not move it.
+// 144 Hz): from the last intervals one refresh long, so missed refreshes,
+// late frames, a game that takes two refreshes a frame or a stall do not
+// move it.
 class RefreshRateGuess {
  public:
   static constexpr int kFrames = 31;

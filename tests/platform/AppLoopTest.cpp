@@ -112,21 +112,24 @@ TEST(AppLoop, FrameTimesComeInWholeRefreshesAndKeepToTheWall) {
   }
 }
 
-TEST(AppLoop, APageRunsItsFramesAtTheRateTheyComeAtOneRefreshEach) {
+TEST(AppLoop, APageRunsItsFramesAtTheRateTheyComeInWholeRefreshes) {
   struct Case {
     double display;  // how often the page's animation frames really come
     double learnt;   // the rate the loop runs them at
+    int slow;        // every this many frames one takes two refreshes (0: none)
   };
-  const Case cases[] = {{60, 60}, {59.94, 60}, {90, 90}, {120, 120}, {144, 144}, {110, 110}};
+  const Case cases[] = {{60, 60, 0},  {59.94, 60, 0}, {90, 90, 0}, {120, 120, 0},
+                        {144, 144, 0}, {110, 110, 0},  {60, 60, 2}, {120, 120, 3}};
   constexpr double kJitter[] = {0.0003, -0.0002, 0, -0.0003, 0.0002};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.display << " Hz");
+    SCOPED_TRACE(testing::Message() << c.display << " Hz, slow every " << c.slow);
     RefreshRateGuess guess;
     RefreshClock clock;
     for (int i = 0; i < 90; ++i) {
-      // A frame woken a little early or late; one that missed a refresh; a stall.
-      double wall = 1 / c.display + kJitter[i % 5];
-      if (i == 40) wall = 2 / c.display;
+      // Frames woken a little early or late; one that missed a refresh; a stall.
+      double refreshes = c.slow > 0 && i % c.slow == 0 ? 2 : 1;
+      if (i == 40) refreshes = 3;
+      double wall = refreshes / c.display + kJitter[i % 5];
       if (i == 60) wall = 0.4;
       guess.Add(wall);
       if (i + 1 < RefreshRateGuess::kFewest) {
@@ -135,7 +138,6 @@ TEST(AppLoop, APageRunsItsFramesAtTheRateTheyComeAtOneRefreshEach) {
       }
       ASSERT_NEAR(guess.Rate(), c.learnt, c.learnt * 0.005) << "frame " << i;
       if (i < 20 || i == 60) continue;  // the clock settles; a stall runs as it came
-      const double refreshes = i == 40 ? 2 : 1;
       EXPECT_NEAR(clock.Next(wall, 1 / guess.Rate()), refreshes / guess.Rate(), 1e-9) << "frame " << i;
     }
   }
