@@ -67,6 +67,8 @@ void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target targe
 MENU_CASES(Logo, "Splash");
 MENU_CASES(Loading, "Loading");
 MENU_CASES(MainPage, "Main_Page");
+// For comparison, the test drive: the race's own pictures (ground, town, car, pedals).
+MENU_CASES(TestDrive, "GamePlayTest");
 // The pre-race panel over the race, whose play button pulses: drawn as the
 // window draws it, only where it changed, over the kept last picture.
 BENCHMARK_CAPTURE(BM_MenuPicture, PreRacePanel_Software, "GamePlay", SoftwareWindow, true)->Iterations(240)->Unit(benchmark::kMillisecond);
