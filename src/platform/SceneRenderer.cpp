@@ -367,15 +367,13 @@ FrameChange SceneRenderer::Compare(std::vector<ScreenRect>& dirty) const {
       a.text != b.text)
     return FrameChange::Large;
   const float px = kPixelTolerance / std::max(a.scale, 1e-3f);  // layout pixels
-  // How much of the screen the differences cover: the sum, over what changed,
-  // of the rectangle holding both its old and its new place; and a few
-  // rectangles holding them all.
-  float area = 0;
+  // Where the differences lie: for everything that changed, the rectangle
+  // holding both its old and its new place, gathered into a few rectangles
+  // holding them all (what a small change draws again).
   std::vector<Box> parts;
   auto note = [&](const Box& box) {
     const Box seen = box.OnScreen();
     if (seen.Empty()) return;
-    area += seen.Area();
     AddPart(parts, seen);
   };
   for (std::size_t i = 0; i < a.commands.size(); ++i) {
@@ -413,7 +411,13 @@ FrameChange SceneRenderer::Compare(std::vector<ScreenRect>& dirty) const {
   }
   // Changes only off the screen look the same.
   if (parts.empty()) return FrameChange::None;
-  for (const Box& part : parts) dirty.push_back(part.Rect());
+  // How much of the screen they cover: the layers of one pulsing button
+  // changing together count once, as they are drawn again once.
+  float area = 0;
+  for (const Box& part : parts) {
+    dirty.push_back(part.Rect());
+    area += part.Area();
+  }
   return area <= kSmallChangeShare * kLayoutWidth * kLayoutHeight ? FrameChange::Small : FrameChange::Large;
 }
 

@@ -668,6 +668,10 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
   Image* bar = AddImage(canvas, {960, 200}, {800, 50}, kBlue);
   SpriteRenderer* sprite = AddSprite("red", {0, 0, 0});
   Image* offscreen = AddImage(canvas, {-600, 540}, {300, 300}, kGreen);
+  // A big round button of three layers (ring, face, icon), together over a
+  // third of the small share and under an eighth of the screen.
+  std::vector<Image*> layers;
+  for (Color c : {kBlue, kGreen, kRed}) layers.push_back(AddImage(canvas, {400, 540}, {330, 330}, c));
   scene->Draw(engine);
   struct Case {
     const char* what;
@@ -680,6 +684,9 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
       {"the button and a filling bar", [&] {
          button->color = kBlue;
          bar->GetComponent<RectTransform>()->sizeDelta.x = 820;
+       }, FrameChange::Small},
+      {"a pulsing button of three layers", [&] {
+         for (Image* layer : layers) layer->GetComponent<RectTransform>()->sizeDelta = {345, 345};
        }, FrameChange::Small},
       {"the button across the screen", [&] { button->GetComponent<RectTransform>()->anchoredPosition.x += 900; },
        FrameChange::Large},
