@@ -25,7 +25,7 @@ namespace {
 
 enum Target { SoftwareWindow, GlWindow, Offscreen };
 
-void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target target) {
+void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target target, bool asChanged = false) {
   if (target != Offscreen) setenv("BEEPBEEP_RENDERER", target == GlWindow ? "gl" : "software", 1);
   RendererOptions options;
   options.window = target != Offscreen;
@@ -41,7 +41,10 @@ void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target targe
   engine.LoadSceneNow(sceneName);
   constexpr double kFrame = 1.0 / 60;
   auto picture = [&] {
-    engine.Frame(kFrame, [&] { scene.Draw(engine); });
+    engine.Frame(kFrame, [&] {
+      if (!asChanged) return scene.Draw(engine);
+      if (scene.Prepare(engine) != FrameChange::None) scene.DrawPrepared();
+    });
     renderer->PollEvents();
     renderer->EndFrame();
   };
@@ -64,6 +67,13 @@ void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target targe
 MENU_CASES(Logo, "Splash");
 MENU_CASES(Loading, "Loading");
 MENU_CASES(MainPage, "Main_Page");
+// For comparison, the test drive: the race's own pictures (ground, town, car, pedals).
+MENU_CASES(TestDrive, "GamePlayTest");
+// The pre-race panel over the race, whose play button pulses: drawn as the
+// window draws it, only where it changed, over the kept last picture.
+BENCHMARK_CAPTURE(BM_MenuPicture, PreRacePanel_Software, "GamePlay", SoftwareWindow, true)->Iterations(240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MenuPicture, PreRacePanel_Gl, "GamePlay", GlWindow, true)->Iterations(240)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MenuPicture, PreRacePanel_Offscreen, "GamePlay", Offscreen, true)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bb

@@ -9,6 +9,7 @@
 
 namespace bb {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, for glGetString
@@ -36,6 +37,7 @@ std::string GlRendererName(SDL_Renderer* renderer) {
 }
 
 }  // namespace
+#endif
 
 SDL_Renderer* MakeWindowRenderer(SDL_Window* window, Uint32 flags) {
 #ifdef __EMSCRIPTEN__

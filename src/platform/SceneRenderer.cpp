@@ -367,15 +367,13 @@ FrameChange SceneRenderer::Compare(std::vector<ScreenRect>& dirty) const {
       a.text != b.text)
     return FrameChange::Large;
   const float px = kPixelTolerance / std::max(a.scale, 1e-3f);  // layout pixels
-  // How much of the screen the differences cover: the sum, over what changed,
-  // of the rectangle holding both its old and its new place; and a few
-  // rectangles holding them all.
-  float area = 0;
+  // Where the differences lie: for everything that changed, the rectangle
+  // holding both its old and its new place, gathered into a few rectangles
+  // holding them all (what a small change draws again).
   std::vector<Box> parts;
   auto note = [&](const Box& box) {
     const Box seen = box.OnScreen();
     if (seen.Empty()) return;
-    area += seen.Area();
     AddPart(parts, seen);
   };
   for (std::size_t i = 0; i < a.commands.size(); ++i) {
@@ -413,7 +411,13 @@ FrameChange SceneRenderer::Compare(std::vector<ScreenRect>& dirty) const {
   }
   // Changes only off the screen look the same.
   if (parts.empty()) return FrameChange::None;
-  for (const Box& part : parts) dirty.push_back(part.Rect());
+  // How much of the screen they cover: the layers of one pulsing button
+  // changing together count once, as they are drawn again once.
+  float area = 0;
+  for (const Box& part : parts) {
+    dirty.push_back(part.Rect());
+    area += part.Area();
+  }
   return area <= kSmallChangeShare * kLayoutWidth * kLayoutHeight ? FrameChange::Small : FrameChange::Large;
 }
 
@@ -783,6 +787,7 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
                        map.axisY.y < 0 && pts.front().y >= terrain.bottom;
   const bool opaque = terrain.fill.a >= 254.5f / 255.0f && terrain.fillDark.a >= 254.5f / 255.0f;
   float left = 1e30f, right = -1e30f, edgeLow = -1e30f, bottomY = 1e30f;
+  float edgeBottom = -1e30f;  // the lowest point of the edge strips on screen
   for (std::size_t i = first; i < last; ++i) {
     const Vec2 p0 = pts[i], p1 = pts[i + 1];
     const Vec2 t0 = map(p0), t1 = map(p1), b0 = map({p0.x, terrain.bottom}), b1 = map({p1.x, terrain.bottom});
@@ -791,6 +796,7 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
     if (maxX >= 0 && minX <= kLayoutWidth) {
       left = std::min(left, minX), right = std::max(right, maxX);
       edgeLow = std::max({edgeLow, t0.y, t1.y});
+      edgeBottom = std::max({edgeBottom, map({p0.x, p0.y - edge}).y, map({p1.x, p1.y - edge}).y});
       bottomY = std::min({bottomY, b0.y, b1.y});
       if (p0.y < terrain.bottom || p1.y < terrain.bottom) bottomY = -1e30f;  // dips below its own bottom: no band
     }
@@ -814,7 +820,19 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
   scratch_.insert(scratch_.end(), edges.begin(), edges.end());
   if (scratch_.empty()) return;
   AddTriangles(scratch_);
-  if (upright && opaque) NoteBand(left, right, edgeLow, bottomY);
+  if (!upright || !opaque) return;
+  NoteBand(left, right, edgeLow, bottomY);
+  // The solid ground below the lowest edge on screen again, as one shaded
+  // rectangle over the triangles: the same colours (the shade is linear in
+  // height), and far cheaper for the software renderer to fill than shaded
+  // triangles; the triangles are then clipped above it (Replay's bands).
+  edgeBottom = std::max(edgeBottom, edgeLow);
+  if (edgeBottom < bottomY && std::fabs(map.axisY.y) > 1e-6f && left < right) {
+    const float heightThere = (edgeBottom - map.origin.y) / map.axisY.y;
+    AddGradient({(left + right) * 0.5f, (edgeBottom + bottomY) * 0.5f}, {right - left, bottomY - edgeBottom}, 0,
+                fillAt(heightThere), terrain.fillDark);
+    NoteBand(left, right, edgeBottom, bottomY);
+  }
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& system, const Camera& camera) {

@@ -429,6 +429,36 @@ TEST_F(SceneFixture, TerrainFillsBelowItsEdgeWhereverItLies) {
   }
 }
 
+// Ground shading from dark at its bottom to its fill colour at its highest
+// point keeps that shade at every height, in the hills and deep below them,
+// and its edge strip shows all along, down in the valley too.
+TEST_F(SceneFixture, GroundKeepsItsShadeAndEdgeAtEveryHeight) {
+  GameObject* o = engine.CreateObject("Ground");
+  auto* t = o->AddComponent<TerrainRenderer>();
+  for (Vec2 p : {Vec2{-30, -4}, Vec2{-8, -5}, Vec2{4, 2}, Vec2{12, -4}, Vec2{30, -4}}) t->points.push_back(p);
+  t->bottom = -20;
+  t->fill = kGreen;
+  t->fillDark = Color::Hex(0x000000);
+  t->edge = t->edgeHighlight = kBlue;
+  t->edgeWidth = 0.5f;
+  Draw();
+  const auto shade = [](float y) { return Color{0, (y + 20) / 22, 0, 1}; };  // 22: from the bottom to the hilltop
+  struct Case {
+    Vec3 at;
+    Color want;
+  };
+  const Case cases[] = {
+      {{-8, -5.25f, 0}, kBlue},       // the edge at the valley's floor
+      {{4, 1.75f, 0}, kBlue},         // the edge on the hilltop
+      {{4, -3, 0}, shade(-3)},        // inside the hill, above the valley's floor
+      {{-8, -6, 0}, shade(-6)},       // just below the valley's edge
+      {{-12, -8, 0}, shade(-8)},      // further down
+      {{10, -7.5f, 0}, shade(-7.5f)},
+  };
+  for (const Case& c : cases)
+    EXPECT_TRUE(Near(AtWorld(c.at), c.want, 8)) << "at " << c.at.x << ", " << c.at.y;
+}
+
 // The ground and the edge strip along its top run unbroken from point to
 // point: nothing shows through between two of their pieces.
 TEST_F(SceneFixture, TerrainEdgeShowsNoSeamsBetweenItsPoints) {
@@ -639,6 +669,10 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
   Image* bar = AddImage(canvas, {960, 200}, {800, 50}, kBlue);
   SpriteRenderer* sprite = AddSprite("red", {0, 0, 0});
   Image* offscreen = AddImage(canvas, {-600, 540}, {300, 300}, kGreen);
+  // A big round button of three layers (ring, face, icon), together over a
+  // third of the small share and under an eighth of the screen.
+  std::vector<Image*> layers;
+  for (Color c : {kBlue, kGreen, kRed}) layers.push_back(AddImage(canvas, {400, 540}, {330, 330}, c));
   scene->Draw(engine);
   struct Case {
     const char* what;
@@ -651,6 +685,9 @@ TEST_F(SceneFixture, ChangesConfinedToASmallPartOfTheScreenCountAsSmall) {
       {"the button and a filling bar", [&] {
          button->color = kBlue;
          bar->GetComponent<RectTransform>()->sizeDelta.x = 820;
+       }, FrameChange::Small},
+      {"a pulsing button of three layers", [&] {
+         for (Image* layer : layers) layer->GetComponent<RectTransform>()->sizeDelta = {345, 345};
        }, FrameChange::Small},
       {"the button across the screen", [&] { button->GetComponent<RectTransform>()->anchoredPosition.x += 900; },
        FrameChange::Large},
