@@ -66,16 +66,32 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
 }
 
 TEST_F(LaunchFlow, HomeReachesTheMainPageWithOneTapOnTheLogoAndOneOnTheLoadingScreen) {
-  h.Load("GamePlay");
-  h.Frames(2);
-  h.Back();  // on the pre-race panel: home, through the start-up path
-  ASSERT_TRUE(ReachScene("Splash", 0.1));
-  h.Frames(1);
-  ASSERT_TRUE(h.Tap("Logo"));
-  ASSERT_TRUE(ReachScene("Loading", 0.1));
-  h.Frames(1);
-  ASSERT_TRUE(h.Tap("LoadingTap"));
-  ASSERT_TRUE(ReachScene("Main_Page", 0.5)) << "as soon as the main page has loaded";
+  // Home goes through the start-up path, from the pre-race panel and from the results.
+  for (bool fromResults : {false, true}) {
+    SCOPED_TRACE(fromResults ? "home button on the results" : "back key on the pre-race panel");
+    h.Load("GamePlay");
+    h.Frames(2);
+    if (fromResults) {
+      ASSERT_TRUE(h.Tap("PlayButton"));
+      ASSERT_TRUE(h.RunUntil([] { return MultiPlayer_Controller::instance->isRace; }, 15));
+      ASSERT_TRUE(h.Hold("GasPedal"));
+      ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("HomeButton"); }, 150));
+      h.Release("GasPedal");
+      if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
+      ASSERT_TRUE(h.Tap("HomeButton"));
+    } else {
+      h.Back();
+    }
+    const double left = h.engine().time().realtimeSinceStartup();
+    ASSERT_TRUE(ReachScene("Splash", 0.1));
+    h.Frames(1);
+    ASSERT_TRUE(h.Tap("Logo"));
+    ASSERT_TRUE(ReachScene("Loading", 0.1));
+    h.Frames(1);
+    ASSERT_TRUE(h.Tap("LoadingTap"));
+    ASSERT_TRUE(ReachScene("Main_Page", 0.5)) << "as soon as the main page has loaded";
+    EXPECT_LT(h.engine().time().realtimeSinceStartup() - left, 1.5);
+  }
 }
 
 }  // namespace

@@ -117,8 +117,13 @@ void TerrianHandler::OnCheckLoadGamePlaySequence() {
   if (s.nextMap != 0) p.SetInt(keys::SelectedMap, s.nextMap);
   if (s.division1 != 0) p.SetInt(keys::Division1, s.division1);
   if (s.mapCount != 0) p.SetInt(keys::MapCount, s.mapCount);
-  if (s.newMap >= 0) p.SetInt(keys::NewMap, s.newMap);
-  if (s.mapUnlocked >= 0) p.SetInt(keys::MapUnlocked, s.mapUnlocked);
+  // The maps open can be raced in any order, so a step may come after one
+  // that opened more: it never closes a map, and raises the new-map flag
+  // only when its map is the furthest open (opened now, or by a lost race
+  // of this same step that the child retried).
+  const int opened = p.GetInt(keys::NewMap, 0);
+  if (s.newMap > opened) p.SetInt(keys::NewMap, s.newMap);
+  if (s.mapUnlocked >= 0) p.SetInt(keys::MapUnlocked, s.newMap >= opened ? s.mapUnlocked : 0);
   if (s.last) {
     p.SetInt(keys::RandomLevel, 1);
     p.SetInt(keys::AllMap, 1);

@@ -136,6 +136,27 @@ TEST_F(ChainFixture, LosingCityLevelTwoStillOpensCandyAndCityComesBackLater) {
   EXPECT_EQ(Get(keys::SelectLevel), 3);  // City level 2 again
 }
 
+// The maps can be raced in another order than the career's: Forest's level 4
+// (which opens Mountain) before Country's (which opens Ice cream). A map
+// once open stays open, and the new-map pop-up comes only for the furthest.
+TEST_F(ChainFixture, AMapOnceOpenStaysOpenWhateverOrderTheLevelsAreWonIn) {
+  const struct {
+    int newMapBefore, newMapAfter;
+    bool popUp;
+  } cases[] = {{4, 5, true}, {5, 5, true}, {6, 6, false}, {8, 8, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newMapBefore);
+    SettingsStore& p = h.engine().prefs();
+    p.SetInt(keys::SelectedMap, 4);
+    p.SetInt(keys::SelectedLevelMap(4), 3);  // Country's fourth level, whose step opens Ice cream
+    p.SetInt(keys::SelectLevel, 30);
+    p.SetInt(keys::NewMap, c.newMapBefore);
+    Race(true);
+    EXPECT_EQ(Get(keys::NewMap), c.newMapAfter);
+    EXPECT_EQ(Get(keys::MapUnlocked), c.popUp ? 1 : 0);
+  }
+}
+
 TEST_F(ChainFixture, LaterCrossingsOfTheSameRaceChangeNothing) {
   // After a win the stars stay 3; after a loss they are 0 (rival first) or 2.
   struct Case {
