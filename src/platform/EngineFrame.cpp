@@ -29,7 +29,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
   time_.unscaledDeltaTime = static_cast<float>(TicksToSeconds(real));
 
   // Input: touches of this frame, presses to the element under them.
-  DispatchPointers(input_.BeginFrame());
+  DispatchPointers(input_.BeginFrame(time_.realTicks));
 
   // Start: once, before the first step or update.
   RunStarts();

@@ -19,7 +19,7 @@ float Input::GetAxis(std::string_view axis) const {
   return v;
 }
 
-std::vector<RawPointer> Input::BeginFrame() {
+std::vector<RawPointer> Input::BeginFrame(std::int64_t nowTicks) {
   // Keys: a press and release queued in one frame still count as a press.
   pressed_.clear();
   released_.clear();
@@ -44,6 +44,7 @@ std::vector<RawPointer> Input::BeginFrame() {
   for (const RawPointer& p : queued_) {
     auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == p.id; });
     if (p.kind == RawPointer::Down) {
+      lastPressTicks_ = nowTicks;  // a press and release in one frame count too
       if (it == touches_.end()) touches_.push_back({p.id, TouchPhase::Began, p.position});
     } else if (it != touches_.end()) {
       it->position = p.position;

@@ -3,6 +3,8 @@
 // presses into pointer events on the topmost element under the touch.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -56,13 +58,18 @@ class Input {
   // Wheel notches turned since the last frame.
   float wheel() const { return wheel_; }
 
-  // Engine side: moves queued input into this frame's state.
-  std::vector<RawPointer> BeginFrame();
+  // When a finger last went down (real clock ticks), or nothing before any press.
+  std::optional<std::int64_t> lastPressTicks() const { return lastPressTicks_; }
+
+  // Engine side: moves queued input into this frame's state; `nowTicks` is
+  // the real clock, kept for the presses of this frame.
+  std::vector<RawPointer> BeginFrame(std::int64_t nowTicks);
 
  private:
   std::vector<RawPointer> queued_;
   std::vector<Touch> touches_;
   float pendingWheel_ = 0, wheel_ = 0;
+  std::optional<std::int64_t> lastPressTicks_;
   std::set<InputKey> held_, pressed_, released_, pendingDown_, pendingUp_;
 };
 

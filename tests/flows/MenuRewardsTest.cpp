@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
+#include "game/app/PopupTurn.h"
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
@@ -202,6 +203,7 @@ TEST_F(MenuRewards, OfferCycleShowsTheRatingThenTheGiftBox) {
   ASSERT_TRUE(h.Tap("RateUsNow"));
   EXPECT_TRUE(h.IsShown("ParentalGate"));  // rating is for grown-ups
   Open(4);
+  h.Seconds(kQuietAfterPress);  // the gift box waits a moment after the last tap
   EXPECT_FALSE(h.IsShown("RateUsOffer"));
   EXPECT_TRUE(h.IsShown("GiftBoxes"));
   EXPECT_TRUE(h.IsShown("GiftButton"));

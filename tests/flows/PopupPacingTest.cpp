@@ -132,5 +132,53 @@ TEST(PopupPacing, NoPopupOpensUnderAPressingFinger) {
   }
 }
 
+// A child who taps through the logo and the loading screen and on to the
+// play button: a pop-up due on the main page does not come up under those
+// quick taps, so the play button gets its tap; the pop-up waits for a quiet
+// moment (and, once the child has left the page, does not come at all).
+TEST(PopupPacing, QuickTapsThroughTheStartReachThePlayButton) {
+  const struct {
+    const char* popup;
+    std::function<void(SettingsStore&)> setUp;
+  } cases[] = {
+      {"RateUsOffer", [](SettingsStore& p) { p.SetInt(keys::RandomSelected, 3); }},
+      {"GiftBoxes", [](SettingsStore& p) { p.SetInt(keys::RandomSelected, 4); }},
+      {"RatePanel", [](SettingsStore& p) { p.SetInt(keys::ratePopupCount, 3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.popup);
+    GameHarness h;
+    SettingsStore& prefs = h.engine().prefs();
+    prefs.SetInt(keys::PrivacyPolicy, 1);
+    c.setUp(prefs);
+    h.Load("Splash");
+    h.Frames(1);
+    ASSERT_TRUE(h.Tap("Logo"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Loading"; }, 0.5));
+    h.Frames(1);
+    ASSERT_TRUE(h.Tap("LoadingTap"));
+    ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 0.5));
+    h.Seconds(0.25);
+    ASSERT_TRUE(h.Tap("PlayButton"));
+    h.Frames(2);
+    EXPECT_TRUE(h.IsShown("ModeSelection")) << "the play button took the tap";
+    EXPECT_EQ(ShownPopups(h), 1);
+  }
+}
+
+// Once the child has stopped tapping a moment, the pop-up comes on the page.
+TEST(PopupPacing, APopupComesAfterAQuietMoment) {
+  GameHarness h;
+  SettingsStore& prefs = h.engine().prefs();
+  prefs.SetInt(keys::PrivacyPolicy, 1);
+  prefs.SetInt(keys::RandomSelected, 3);
+  h.Load("Loading");
+  h.Frames(1);
+  ASSERT_TRUE(h.Tap("LoadingTap"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == "Main_Page"; }, 0.5));
+  EXPECT_FALSE(h.IsShown("RateUsOffer")) << "not straight after the tap that brought the child here";
+  EXPECT_TRUE(h.RunUntil([&] { return h.IsShown("RateUsOffer"); }, 1.5));
+}
+
 }  // namespace
 }  // namespace bb

@@ -11,6 +11,11 @@ bool PopupTurnFree(Engine& engine) {
   const auto& touches = engine.input().touches();
   if (std::any_of(touches.begin(), touches.end(), [](const Touch& t) { return t.phase != TouchPhase::Ended; }))
     return false;
+  // A child tapping quickly through the screens has the next tap on its way:
+  // a pop-up that came up now would catch it.
+  if (const auto pressed = engine.input().lastPressTicks();
+      pressed && engine.time().realTicks - *pressed < SecondsToTicks(kQuietAfterPress))
+    return false;
   if (AdsManager::Instance && AdsManager::Instance->service.watching()) return false;
   return engine.FindWithTag(kPopupTag) == nullptr;
 }
