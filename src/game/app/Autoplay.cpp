@@ -54,8 +54,9 @@ void Autoplay::Report() const {
               d.engine().ActiveSceneName().c_str());
 }
 
-// A map's level key counts its won levels (6: all) until the career is
-// over, when the races are drawn at random and the key with them.
+// A map's level key counts its won levels (6: all). After the career the
+// races are drawn at random and the key with them, but only as 0..4, so
+// the highest value seen stays the levels won.
 void AutoplayDriver::WatchCareer() {
   if (careerDoneAt >= 0) return;
   const SettingsStore& p = engine().prefs();
