@@ -69,8 +69,8 @@ class ClawMachineGlue : public Component {
     Key(in, InputKey::Left, leftHandler, leftHeld_);
     Key(in, InputKey::Right, rightHandler, rightHeld_);
     MainClaw_Controller* m = MainClaw_Controller::instance.get();
-    const bool drop = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
-    if (m && drop && m->clawbtn && m->clawbtn->activeInHierarchy())
+    const bool dropPressed = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
+    if (m && dropPressed && m->clawbtn && m->clawbtn->activeInHierarchy())
       if (auto* b = m->clawbtn->GetComponent<Button>(); b && b->interactable) b->Click();
   }
 
