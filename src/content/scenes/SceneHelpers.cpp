@@ -251,4 +251,3 @@ Routine TapBubbleSpawner::Spawn() {
 }
 
 }  // namespace bb
-
