@@ -4,11 +4,16 @@
 // refused with a picture; starting again takes a 3 s hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "flows/FlowSupport.h"
+#include "flows/PieceBoxes.h"
+#include "game/app/MenuFocus.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
@@ -114,6 +119,79 @@ TEST_F(GrownUpsPageFlow, EveryControlIsLargeAndEverySwitchHasAPicture) {
   EXPECT_GE(controls, 14);
   for (const char* row : {"Adverts", "KeepSound", "EasyDrive", "ScreenTime", "Progress", "StartAgain"})
     EXPECT_TRUE(h().IsShown(std::string(row) + "Picture")) << row;
+}
+
+// The words of every button on the page, as the renderer's font draws them,
+// stay inside the button's face (clear of its rounded ends), whichever
+// button the keyboard focus is on: the focus ring round one button never
+// covers the words of another. Two listed files: a save, and a long name.
+TEST_F(GrownUpsPageFlow, EveryButtonsWordsFitItAndNoFocusRingCoversThem) {
+  std::unique_ptr<Renderer> fonts = FontsOnly();
+  ASSERT_NE(fonts, nullptr);
+  AddMenuFocus(h().engine());
+  auto* focus = h().engine().FindFirst<MenuFocus>();
+  WriteFile(dir.path() / "the photos of our long summer holiday by the sea.json", "{}");
+  OpenPage();
+  ASSERT_TRUE(h().Tap("ProgressSave"));
+  h().Frames(focus->lookEvery + 1);
+  ASSERT_TRUE(h().IsShown("ProgressFile1"));
+
+  struct Words {
+    GameObject* button;
+    GameObject* label;
+    const Text* text;
+  };
+  std::vector<Words> words;
+  GameObject* page = h().Find("GrownUpsPage");
+  for (Graphic* g : page->GetComponentsInChildren<Graphic>()) {
+    GameObject* o = g->gameObject();
+    if (!o->GetComponent<Button>() && !o->GetComponent<PointerEvents>()) continue;
+    for (Text* t : o->GetComponentsInChildren<Text>())
+      if (!t->text.empty()) words.push_back({o, t->gameObject(), t});
+  }
+  ASSERT_GE(words.size(), 14u);
+
+  std::set<std::string> visited;
+  auto check = [&] {
+    const Button* focused = focus->focused();
+    const std::string on = focused ? focused->gameObject()->name : "";
+    visited.insert(on);
+    for (const Words& w : words) {
+      if (!w.button->activeInHierarchy()) continue;
+      const Box text = TextBoxOf(*fonts, *w.label, *w.text);
+      const Box rect = RectOf(*w.button);
+      const float end = 0.2f * rect.Height();  // the rounded end of the pill
+      EXPECT_TRUE(text.Inside({rect.x0 + end, rect.y0, rect.x1 - end, rect.y1}))
+          << w.label->name << " " << text << " runs out of " << w.button->name << " " << rect;
+      if (!focus->ring() || w.button->name == on) continue;
+      // A round ring is drawn as the oval inscribed in its rectangle, a
+      // frame (a sliced picture) to the rectangle's edges.
+      const Box ring = RectOf(*focus->ring());
+      const bool frame = focus->ring()->GetComponent<Image>()->type == ImageType::Sliced;
+      const float cx = (ring.x0 + ring.x1) / 2, cy = (ring.y0 + ring.y1) / 2;
+      const float nx = (std::clamp(cx, text.x0, text.x1) - cx) / (ring.Width() / 2);
+      const float ny = (std::clamp(cy, text.y0, text.y1) - cy) / (ring.Height() / 2);
+      const bool covered = frame ? ring.Overlaps(text) : nx * nx + ny * ny <= 1.0f;
+      EXPECT_FALSE(covered) << "the ring round " << on << " " << ring << " covers " << w.label->name << " " << text;
+    }
+  };
+  // The focus goes to the one button left when the others go, and stays
+  // there when they come back.
+  std::vector<std::pair<GameObject*, bool>> buttons;
+  for (Button* b : page->GetComponentsInChildren<Button>()) buttons.emplace_back(b->gameObject(), b->gameObject()->activeSelf());
+  for (const auto& [target, shown] : buttons) {
+    if (!shown) continue;
+    for (const auto& [other, was] : buttons)
+      if (other != target) other->SetActive(false);
+    h().Frames(focus->lookEvery + 1);
+    for (const auto& [other, was] : buttons) other->SetActive(was);
+    h().Frames(1);
+    ASSERT_EQ(focus->focused() ? focus->focused()->gameObject() : nullptr, target) << target->name;
+    check();
+  }
+  for (const char* name : {"EasyDriveOff", "EasyDriveHoldAnywhere", "EasyDriveDrivesItself", "ScreenTime60",
+                           "ProgressSave", "ProgressFile1"})
+    EXPECT_TRUE(visited.count(name)) << name << " had the focus once";
 }
 
 TEST_F(GrownUpsPageFlow, ProgressGoesToAFileAndBackAndANonSaveIsRefused) {

@@ -5,65 +5,30 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "flows/FlowSupport.h"
-#include "platform/Renderer.h"
+#include "flows/PieceBoxes.h"
 
 namespace bb {
 namespace {
-
-struct Box {
-  float x0, y0, x1, y1;
-  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-  bool Inside(const Box& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
-};
-std::ostream& operator<<(std::ostream& os, const Box& b) {
-  return os << "[" << b.x0 << ", " << b.y0 << " .. " << b.x1 << ", " << b.y1 << "]";
-}
-
-// A piece's rectangle in layout pixels.
-Box RectOf(const GameObject& o) {
-  const UiFrame f = ComputeUiFrame(o);
-  const Vec2 c = f.Center();
-  const Vec2 half{f.size.x * f.scale.x / 2, f.size.y * f.scale.y / 2};
-  return {c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
-}
 
 struct PiecesStandClear : ::testing::Test {
   GameHarness h;
   std::unique_ptr<Renderer> fonts;
 
   void SetUp() override {
-    RendererOptions o;
-    o.window = false;
-    o.width = 1920;
-    o.height = 1080;
-    fonts = Renderer::Create(o);
+    fonts = FontsOnly();
     ASSERT_NE(fonts, nullptr);
   }
 
-  // What a label's text covers as drawn: measured, and placed by its alignment in its rectangle.
-  Box TextOf(const std::string& name) {
+  Box Piece(const std::string& name) {
     GameObject* o = h.Find(name);
     EXPECT_NE(o, nullptr) << name;
     if (!o) return {};
     const Text* t = o->GetComponent<Text>();
-    const Box rect = RectOf(*o);
-    const UiFrame f = ComputeUiFrame(*o);
-    const Vec2 size = fonts->MeasureText(t->text, t->fontSize * f.scale.y, t->outline * f.scale.y);
-    const float cy = (rect.y0 + rect.y1) / 2;
-    float left = (rect.x0 + rect.x1 - size.x) / 2;
-    if (t->alignment == TextAlign::Left) left = rect.x0;
-    if (t->alignment == TextAlign::Right) left = rect.x1 - size.x;
-    return {left, cy - size.y / 2, left + size.x, cy + size.y / 2};
-  }
-  Box Piece(const std::string& name) {
-    GameObject* o = h.Find(name);
-    EXPECT_NE(o, nullptr) << name;
-    return o ? (o->GetComponent<Text>() ? TextOf(name) : RectOf(*o)) : Box{};
+    return t ? TextBoxOf(*fonts, *o, *t) : RectOf(*o);
   }
   void SetText(const std::string& name, const std::string& text) {
     if (GameObject* o = h.Find(name))

@@ -3,10 +3,13 @@
 // double-coins offer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "content/Scenes.h"
 #include "flows/FlowSupport.h"
 #include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
@@ -55,6 +58,71 @@ TEST(RaceCoins, TheResultsShowTheRacesCoinsAndTheBurstPaysThemInOnceAndTheOfferA
   EXPECT_EQ(prefs.GetInt(keys::Coins, 0), 500 + 2 * picked);
   EXPECT_EQ(prefs.GetInt(keys::DoubleCoin, 0), 0);
   EXPECT_TRUE(h.IsShown("NextButton"));
+}
+
+// The figures drawn by the coin at the top of the drive's screen.
+std::vector<std::string> CoinFigures(Harness& h) {
+  std::vector<std::string> out;
+  GameObject* box = h.Find("CoinBox");
+  if (!box || !box->activeInHierarchy()) return out;
+  for (Text* t : box->GetComponentsInChildren<Text>())
+    if (t->isActiveAndEnabled()) out.push_back(t->text);
+  return out;
+}
+
+// Whenever the coin shows, one figure stands by it, and it is the count the
+// drive adds its coins to: the run's coins where the results pay them in, the
+// wallet where a coin pays in at once. It moves as coins are picked up.
+TEST(RaceCoins, TheCoinAtTheTopShowsOneFigureThatCountsThePickedCoins) {
+  const struct {
+    const char* name;
+    std::function<bool(GameHarness&)> start;  // loads the drive and holds the gas
+    const char* counted;                      // the stored count the figure shows
+    double seconds;
+  } cases[] = {
+      {"career race",
+       [](GameHarness& h) {
+         h.Load("GamePlay");
+         h.Frames(2);
+         return h.Tap("PlayButton") && h.RunUntil([] { return MultiPlayer_Controller::instance->isRace; }, 15) &&
+                h.Hold("GasPedal");
+       },
+       keys::Coinstemp, 90},
+      {"endless drive",
+       [](GameHarness& h) {
+         h.Load(EndlessSceneName(1));
+         return h.RunUntil([&] { return h.IsShown("GasPedal"); }, 3) && h.Hold("GasPedal");
+       },
+       keys::Coinstemp, 30},
+      {"test drive",
+       [](GameHarness& h) {
+         h.Load("GamePlayTest");
+         h.Seconds(0.5);
+         return h.Hold("GasPedal");
+       },
+       keys::Coins, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::IsEndless = false;
+    GameHarness h;
+    h.engine().prefs().SetInt(keys::Coins, 500);
+    ASSERT_TRUE(c.start(h));
+    const int before = h.StoredInt(c.counted);
+    int most = before, framesShown = 0;
+    for (double t = 0; t < c.seconds && !h.IsShown("CoinPanel"); t += Harness::kFrame) {
+      h.Frames(1);
+      const std::vector<std::string> figures = CoinFigures(h);
+      if (figures.empty()) continue;
+      ++framesShown;
+      ASSERT_EQ(figures.size(), 1u) << "at " << t << " s";
+      ASSERT_EQ(figures[0], std::to_string(h.StoredInt(c.counted))) << "at " << t << " s";
+      most = std::max(most, h.StoredInt(c.counted));
+    }
+    EXPECT_GT(framesShown, 0);
+    EXPECT_GT(most, before) << "coins were picked up on the way";
+  }
+  GameManager::IsEndless = false;
 }
 
 enum class WayOut { Home, Retry, Next, BackKey, Quit };

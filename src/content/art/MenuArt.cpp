@@ -190,6 +190,16 @@ Picture Hoop(int size, float radius, std::initializer_list<HoopStroke> strokes) 
 Picture GateRing() { return Hoop(240, 110, {{Color::Hex(0x34C759), 18}}); }
 // The keyboard focus: a bright hoop with a dark edge, plain on any picture.
 Picture FocusRing() { return Hoop(256, 112, {{Color::Hex(0x1B2440), 30}, {Color::Hex(0xFFD23F), 18}}); }
+// The keyboard focus round a long button, drawn sliced: a rounded frame
+// with the hoop's dark edge and yellow, its corners 80 pixels each.
+Picture FocusPill() {
+  Canvas c(256, 192);
+  for (const HoopStroke& s : {HoopStroke{Color::Hex(0x1B2440), 24}, HoopStroke{Color::Hex(0xFFD23F), 14}}) {
+    c.RoundRect(12, 12, 232, 168, 60);
+    c.Stroke(s.color, s.width);
+  }
+  return c.Finish();
+}
 // A plain white hoop, tinted where it is used (a settings switch's halo).
 Picture SwitchRing() { return Hoop(240, 108, {{Color::White(), 20}}); }
 
@@ -197,6 +207,7 @@ Picture SwitchRing() { return Hoop(240, 108, {{Color::White(), 20}}); }
 
 void AddMenuArt(ArtList& list) {
   list.push_back({"Focus_Ring", FocusRing});
+  list.push_back({"Focus_Pill", FocusPill});
   list.push_back({"Switch_Ring", SwitchRing});
   list.push_back({"Logo_Arrow_Pink", [] { return LogoArrow(kPink, true); }});
   list.push_back({"Logo_Arrow_Blue", [] { return LogoArrow(kBlue, false); }});

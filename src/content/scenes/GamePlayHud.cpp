@@ -13,17 +13,29 @@ namespace bb {
 
 using ui::At;
 
+void ShowWalletByTheCoin(const Hud& hud) {
+  hud.coins->gameObject()->SetActive(true);
+  hud.runCoins->gameObject()->SetActive(false);
+}
+
 Hud BuildHud(Engine& e, GameObject* canvas) {
   Hud h;
   h.root = ui::Fill(e, canvas, "GameplayUi");
 
-  // Coins, top left.
+  // Coins, top left: one figure by the coin, the coins of this run, which
+  // count up as the car picks them up and are paid into the wallet at the
+  // end. The wallet's own readout sits in the same place, hidden, for a drive
+  // whose coins pay into the wallet at once (ShowWalletByTheCoin). Hidden
+  // with the gauges at the finish, where the run's count goes back to 0 and
+  // the results show the coins instead.
   GameObject* coinBox = ui::Group(e, h.root, "CoinBox", At(0, 1, 190, -80, 300, 110));
   ui::Picture(e, coinBox, "CoinIcon", "Icon_Coin", At(0, 0.5f, 55, 0, 110, 110));
   h.coins = ui::Label(e, coinBox, "CoinText", "0", At(0, 0.5f, 200, 0, 180, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
   h.coins->gameObject()->AddComponent<WalletLabel>();
-  h.runCoins = ui::Label(e, coinBox, "RunCoinText", "0", At(0, 0.5f, 200, -80, 180, 60), 44, Color::White(), TextAlign::Left);
-  h.runCoins->gameObject()->AddComponent<HideWhenZero>();
+  h.coins->gameObject()->SetActive(false);
+  h.runCoins = ui::Label(e, coinBox, "RunCoinText", "0", At(0, 0.5f, 200, 0, 180, 90), 64, Color::Hex(0xffe066),
+                         TextAlign::Left);
+  h.controls.push_back(coinBox);
 
   // Distance bar with the finish flag, top centre.
   GameObject* track = ui::Group(e, h.root, "DistanceBox", At(0.5f, 1, -120, -70, 760, 70));

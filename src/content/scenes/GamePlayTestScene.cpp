@@ -71,6 +71,7 @@ void BuildGamePlayTest(Engine& e) {
 
   GameObject* canvas = ui::Canvas(e, "Canvas", 10);
   Hud hud = BuildHud(e, canvas);
+  ShowWalletByTheCoin(hud);  // its coins pay into the wallet as they are taken
   core.manager->DistanceTXT = hud.distance;
   core.manager->CoinTXT = hud.coins;
   core.manager->DitanceSlider = hud.distanceBar;

@@ -46,6 +46,9 @@ struct Hud {
   Image* countdown = nullptr;
 };
 Hud BuildHud(Engine& e, GameObject* canvas);
+// The figure by the coin shows the wallet instead of the run's coins (a
+// drive whose pickups pay into the wallet as they are taken).
+void ShowWalletByTheCoin(const Hud& hud);
 
 }  // namespace bb
 

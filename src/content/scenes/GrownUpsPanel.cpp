@@ -33,7 +33,7 @@ void SwitchRow(Engine& e, GameObject* root, GrownUpsPage* page, const std::strin
   ui::Label(e, root, name + "Title", title, At(0.5f, 0.5f, kChoicesX + 450, y + 60, 900, 64), 48, Color::White(),
             TextAlign::Left);
   Ref<GrownUpsPage> pr = page;
-  const float fontSize = options.size() > 2 ? 34 : 42;  // three choices take longer words
+  const float fontSize = options.size() > 2 ? 32 : 42;  // three choices take longer words
   float x = kChoicesX + width / 2;
   for (const Option& o : options) {
     const std::string k = key;
@@ -98,7 +98,7 @@ GameObject* BuildGrownUpsPage(Engine& e, GameObject* canvas) {
   fill->fillMethod = FillMethod::Horizontal;
   fill->fillAmount = 0;
   fill->raycastTarget = false;
-  ui::Label(e, hold->gameObject(), "StartAgainLabel", "Hold 3 s to start again", At(0.5f, 0.5f, 0, 0, kWide - 30, 150), 40);
+  ui::Label(e, hold->gameObject(), "StartAgainLabel", "Hold 3 s to start again", At(0.5f, 0.5f, 0, 0, kWide - 30, 150), 36);
   confirm->progress = fill;
   confirm->onConfirm = [pr] { if (pr) pr->StartAgain(); };
 

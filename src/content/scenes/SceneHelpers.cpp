@@ -251,11 +251,3 @@ Routine TapBubbleSpawner::Spawn() {
 }
 
 }  // namespace bb
-
-namespace bb {
-
-void HideWhenZero::LateUpdate() {
-  if (auto* t = GetComponent<Text>()) t->SetEnabled(t->text != "0" && !t->text.empty());
-}
-
-}  // namespace bb

@@ -188,17 +188,6 @@ class Rise : public Component {
 
 namespace bb {
 
-// Draws its label only while it shows something other than "0" (the run's
-// live coin count stays out of sight until the run has coins).
-class HideWhenZero : public Component {
- public:
-  void LateUpdate() override;
-};
-
-}  // namespace bb
-
-namespace bb {
-
 class Button;
 class Image;
 class Slider;

@@ -10,6 +10,24 @@
 
 namespace bb {
 
+namespace {
+
+// A file's name as its button shows it: a long one keeps its start and its
+// end (the date and ".json" of a save) around "...", cut between letters.
+std::string ShortFileName(const std::string& name) {
+  constexpr std::size_t kLongest = 29, kEnd = 12;  // "progress-20270104-183000.json" whole
+  if (name.size() <= kLongest) return name;
+  auto letterStart = [&](std::size_t i) {
+    while (i > 0 && i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) --i;
+    return i;
+  };
+  const std::size_t head = letterStart(kLongest - kEnd - 3);
+  const std::size_t tail = letterStart(name.size() - kEnd);
+  return name.substr(0, head) + "..." + name.substr(tail);
+}
+
+}  // namespace
+
 void GrownUpsPage::Choose(const std::string& key, int value) { Prefs().SetInt(key, value); }
 
 void GrownUpsPage::Note(const std::string& line) {
@@ -30,7 +48,7 @@ void GrownUpsPage::ListFiles() {
     const bool shown = i < files_.size() && !PageHasFileButtons();
     b->SetActive(shown);
     if (!shown) continue;
-    for (Text* t : b->GetComponentsInChildren<Text>()) t->text = files_[i].filename().string();
+    for (Text* t : b->GetComponentsInChildren<Text>()) t->text = ShortFileName(files_[i].filename().string());
   }
 }
 

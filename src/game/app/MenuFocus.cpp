@@ -66,11 +66,18 @@ void MenuFocus::Focus(Button* b) {
   auto* rect = ring->AddComponent<RectTransform>();
   rect->Stretch();
   const Vec2 size = ComputeUiFrame(o).size;
-  const float side = std::max(size.x, size.y) * 0.3f + 24;
-  rect->sizeDelta = {side, side};
   auto* picture = ring->AddComponent<Image>();
-  picture->sprite = ringPicture;
   picture->raycastTarget = false;
+  if (size.x >= longButton * size.y) {
+    rect->sizeDelta = {2 * pillMargin, 2 * pillMargin};
+    picture->sprite = pillPicture;
+    picture->type = ImageType::Sliced;
+    picture->sliceBorder = pillCorner;
+  } else {
+    const float side = std::max(size.x, size.y) * 0.3f + 24;
+    rect->sizeDelta = {side, side};
+    picture->sprite = ringPicture;
+  }
   ring_ = ring;
 }
 

@@ -27,6 +27,13 @@ class MenuFocus : public Component {
   std::vector<std::string> pauseButtons = {"PauseResume", "PauseButton"};
   float grow = 1.15f;
   std::string ringPicture = "Focus_Ring";
+  // A button this many times as wide as it is high wears a rounded frame
+  // that hugs it, this far out on each side (before the growth): a round
+  // ring large enough to go round it would reach over its neighbours.
+  float longButton = 1.3f;
+  std::string pillPicture = "Focus_Pill";
+  float pillMargin = 30;
+  float pillCorner = 80;  // the frame picture's corners, drawn unstretched
   // Focused first when a tap could reach them: the safe answer of a question
   // (staying in the game), so that Enter alone never quits.
   std::vector<std::string> preferred = {"ExitNo"};
