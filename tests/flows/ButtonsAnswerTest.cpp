@@ -66,6 +66,7 @@ TEST_F(ButtonsAnswer, PicturesThatCannotActYetSayWhy) {
       {"Main_Page", "RateUsOffer", "RateUsStar2", "RateUsStar2", "RateUsNow"},
       {"Level_Selection", nullptr, "Level5", "LevelLock5", "Level2"},
       {"GamePlay", "RateUs", "RateStar0", "RateStar0", "RateButton"},
+      {"Claw_Machine", nullptr, "ClawButton", "ClawButton", "RightButton"},  // the claw is over the chute
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.scene) + " " + c.pressed);

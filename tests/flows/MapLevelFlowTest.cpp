@@ -185,7 +185,8 @@ TEST_F(MapLevelFlow, CongratulationOnceEachAtMostOnePerVisit) {
 }
 
 // A pop-up grows in from small: its pictures and buttons grow with its panel
-// and stay on it from the first frame, none hanging over its edge.
+// and stay on it from the first frame, none hanging over its edge. The map
+// screen's pop-ups and the garage's.
 TEST_F(MapLevelFlow, PopupPiecesGrowInWithTheirPanel) {
   auto rectOf = [](const GameObject& o) {
     const UiFrame f = ComputeUiFrame(o);
@@ -193,12 +194,18 @@ TEST_F(MapLevelFlow, PopupPiecesGrowInWithTheirPanel) {
     return std::array<float, 4>{c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
   };
   Prefs().SetInt(keys::RandomSelected, 0);  // no offer pop-up over the cards
-  Open("Map_Selection");
-  for (const std::string popup : {"ForestPop", "candypop", "iccreampop", "CongrtsPop"}) {
+  const struct {
+    const char* scene;
+    std::string popup;
+  } cases[] = {{"Map_Selection", "ForestPop"}, {"Map_Selection", "candypop"}, {"Map_Selection", "iccreampop"},
+               {"Map_Selection", "CongrtsPop"}, {"Car_Selection", "Notenough"}, {"Car_Selection", "UnlockCoins"}};
+  for (const auto& [scene, popup] : cases) {
     SCOPED_TRACE(popup);
+    if (Scene() != scene) Open(scene);
     GameObject* root = h.Find(popup);
     GameObject* panel = h.Find(popup + "_Panel");
     ASSERT_TRUE(root && panel);
+    root->SetActive(false);  // the garage may have shown its tip by itself
     root->SetActive(true);
     h.Frames(2);
     const auto outer = rectOf(*panel);

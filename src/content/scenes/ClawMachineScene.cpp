@@ -9,6 +9,7 @@
 #include "content/scenes/MiniGameParts.h"
 #include "content/scenes/SceneParts.h"
 #include "game/app/Sound_Effect.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/minigames/Claw_Handler.h"
 #include "game/minigames/Claw_TriggerController.h"
 #include "game/minigames/CranEffect.h"
@@ -69,8 +70,8 @@ class ClawMachineGlue : public Component {
     Key(in, InputKey::Left, leftHandler, leftHeld_);
     Key(in, InputKey::Right, rightHandler, rightHeld_);
     MainClaw_Controller* m = MainClaw_Controller::instance.get();
-    const bool dropPressed = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
-    if (m && dropPressed && m->clawbtn && m->clawbtn->activeInHierarchy())
+    const bool dropKey = in.GetKeyDown(InputKey::Space) || in.GetKeyDown(InputKey::Enter) || in.GetKeyDown(InputKey::PadA);
+    if (m && dropKey && m->clawbtn && m->clawbtn->activeInHierarchy())
       if (auto* b = m->clawbtn->GetComponent<Button>(); b && b->interactable) b->Click();
   }
 
@@ -227,6 +228,9 @@ void BuildClawMachine(Engine& e) {
     if (mc) mc->OnClickClawbtn();
   });
   dropButton->interactable = false;
+  // Pressed before the claw is over the germs, it says not yet and the arrow
+  // that steers it there hops.
+  AnswerNotYet(e, dropButton->gameObject(), nullptr, rh->gameObject())->unlessUsable = dropButton;
   m->clawbtn = dropButton->gameObject();
   BackButton(e, canvas, "MiniGames");
 

@@ -26,10 +26,12 @@ void Click(Engine& e) {
     if (auto* fx = sm->GetComponent<Sound_Effect>()) fx->Click_SoundPlay();
 }
 
+// A button on the pop-up's panel that hides the whole pop-up.
 Button* CloseButton(Engine& e, GameObject* popup, const std::string& name, const std::string& sprite, Vec2 at) {
   Ref<GameObject> p = popup;
   Engine* engine = &e;
-  return ui::PictureButton(e, popup, name, sprite, At(0.5f, 0.5f, at.x, at.y, 190, 190), [p, engine] {
+  GameObject* panel = popup->FindChild(popup->name + "_Panel");
+  return ui::PictureButton(e, panel, name, sprite, At(0.5f, 0.5f, at.x, at.y, 190, 190), [p, engine] {
     Click(*engine);
     SetShown(p, false);
   });
@@ -111,27 +113,30 @@ GaragePopups BuildGaragePopups(Engine& e, GameObject* canvas, Car_Selection* gar
   garage->CarPuchasing = AddSound(e, canvas, "CarPuchasing", "purchase");
 
   // Not enough coins: the empty wallet and the locked car.
+  // Its pieces on the panel, so they grow in with it.
   GameObject* poor = ui::PopupPanel(e, canvas, "Notenough", {900, 620});
-  NotInTheWay(ui::Picture(e, poor, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 105, 220, 220)));
-  NotInTheWay(ui::Picture(e, poor, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 105, 220, 220)));
+  GameObject* poorPanel = poor->FindChild("Notenough_Panel");
+  NotInTheWay(ui::Picture(e, poorPanel, "NotenoughCoin", "Icon_Coin", At(0.5f, 0.5f, -150, 105, 220, 220)));
+  NotInTheWay(ui::Picture(e, poorPanel, "NotenoughLock", "Icon_Lock", At(0.5f, 0.5f, 150, 105, 220, 220)));
   out.notEnoughClose = CloseButton(e, poor, "NotenoughClose", "Icon_Close", {-250, -150});
   // Or fifty coins for an advert the child chooses (it rests a while after).
-  CooldownRewardButton(e, poor, "NotenoughWatch", 0, At(0.5f, 0.5f, 100, -140, 220, 220), 3, kFreeCoinsRestHours);
-  ui::Label(e, poor, "NotenoughWatchAmount", "+50", At(0.5f, 0.5f, 300, -140, 160, 80), 64, Color::Hex(0xffe066))
+  CooldownRewardButton(e, poorPanel, "NotenoughWatch", 0, At(0.5f, 0.5f, 100, -140, 220, 220), 3, kFreeCoinsRestHours);
+  ui::Label(e, poorPanel, "NotenoughWatchAmount", "+50", At(0.5f, 0.5f, 300, -140, 160, 80), 64, Color::Hex(0xffe066))
       ->raycastTarget = false;
   poor->SetActive(false);
   garage->Notenough = poor;
 
   // Every third visit: coins from races unlock cars.
   GameObject* tip = ui::PopupPanel(e, canvas, "UnlockCoins", {1100, 660});
-  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsFlag", "Finish_Flag", At(0.5f, 0.5f, -340, 110, 210, 210)));
-  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsCoin", "Icon_Coin", At(0.5f, 0.5f, -60, 110, 200, 200)));
-  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsArrow", "Icon_Next", At(0.5f, 0.5f, 120, 110, 110, 110)));
-  NotInTheWay(ui::Picture(e, tip, "UnlockCoinsGift", "Icon_Gift", At(0.5f, 0.5f, 330, 110, 220, 220)));
+  GameObject* tipPanel = tip->FindChild("UnlockCoins_Panel");
+  NotInTheWay(ui::Picture(e, tipPanel, "UnlockCoinsFlag", "Finish_Flag", At(0.5f, 0.5f, -340, 110, 210, 210)));
+  NotInTheWay(ui::Picture(e, tipPanel, "UnlockCoinsCoin", "Icon_Coin", At(0.5f, 0.5f, -60, 110, 200, 200)));
+  NotInTheWay(ui::Picture(e, tipPanel, "UnlockCoinsArrow", "Icon_Next", At(0.5f, 0.5f, 120, 110, 110, 110)));
+  NotInTheWay(ui::Picture(e, tipPanel, "UnlockCoinsGift", "Icon_Gift", At(0.5f, 0.5f, 330, 110, 220, 220)));
   out.unlockCoinsClose = CloseButton(e, tip, "UnlockCoinsClose", "Icon_Check", {-200, -180});
   // A hundred coins to start with, for an advert (it rests a while after).
-  CooldownRewardButton(e, tip, "UnlockCoinsWatch", 5, At(0.5f, 0.5f, 200, -170, 220, 220), 4, kFreeCoinsRestHours);
-  ui::Label(e, tip, "UnlockCoinsWatchAmount", "+100", At(0.5f, 0.5f, 400, -170, 160, 80), 60, Color::Hex(0xffe066))
+  CooldownRewardButton(e, tipPanel, "UnlockCoinsWatch", 5, At(0.5f, 0.5f, 200, -170, 220, 220), 4, kFreeCoinsRestHours);
+  ui::Label(e, tipPanel, "UnlockCoinsWatchAmount", "+100", At(0.5f, 0.5f, 400, -170, 160, 80), 60, Color::Hex(0xffe066))
       ->raycastTarget = false;
   tip->SetActive(false);
   garage->UnlockCoins = tip;
