@@ -87,7 +87,9 @@ game_runs() {
   t0=$(now)
   /usr/bin/time -v -o "$d.time1" "$game" --stats --data-dir "$d" --seconds 13 >"$log" 2>&1 &
   runner=$!
-  add window "$(window_after "$t0" --name '^Beep Beep Road$')"
+  local shown; shown=$(window_after "$t0" --name '^Beep Beep Road$')
+  [ "$shown" = "-" ] && echo "the game showed no window in 20 s (run $i)" >&2
+  add window "$shown"
   pid=$(child_of "$runner")
   sleep 1; add logo_cpu "$(cores "$pid" "$short")"
   sleep 2.5; add loading_cpu "$(cores "$pid" "$short")"

@@ -355,7 +355,8 @@ class WindowedRun {
 
   void ReadEvents() {
     for (const InputEvent& ev : renderer_->PollEvents()) {
-      if (ev.kind <= InputEvent::KeyUp) touched_ = true;  // pointer, wheel and key events
+      // A press, release, wheel turn or key; not a pointer merely moving over the window.
+      if (ev.kind <= InputEvent::KeyUp && ev.kind != InputEvent::PointerMove) touched_ = true;
       switch (ev.kind) {
         case InputEvent::PointerDown: engine_.input().QueuePointer({RawPointer::Down, ev.pointerId, ev.pos}); break;
         case InputEvent::PointerMove: engine_.input().QueuePointer({RawPointer::Move, ev.pointerId, ev.pos}); break;

@@ -13,7 +13,7 @@ struct PictureTiming {
   double sinceShown = 0;   // seconds since the last picture shown
   double refresh = 60;     // the frames a second the loop runs at
   int pictureRate = 0;     // the scene's, 0: every frame
-  bool touched = false;    // a pointer or key event since the last picture
+  bool touched = false;    // a press, release, wheel turn or key since the last picture
 };
 
 inline bool PictureDue(FrameChange change, const PictureTiming& t) {

@@ -807,12 +807,12 @@ void SceneRenderer::DrawTerrain(const TerrainRenderer& terrain, const Camera& ca
       const Vec2 d = to - from;
       return i + 1 < last && std::fabs(d.x) > 1e-6f ? d * (seam / std::fabs(d.x)) : Vec2{};
     };
-    const Vec2 high = reachAlong(t0, t1), low = reachAlong(b0, b1);
-    const Vec2 t1r = t1 + high;
-    quad(scratch_, {t0, fillAt(p0.y), {}}, {t1r, fillAt(p1.y), {}}, {b1 + low, terrain.fillDark, {}}, {b0, terrain.fillDark, {}});
-    const Vec2 e0 = map({p0.x, p0.y - edge}), e1 = map({p1.x, p1.y - edge}) + high;
+    const Vec2 topReach = reachAlong(t0, t1), lowReach = reachAlong(b0, b1);
+    const Vec2 t1r = t1 + topReach;
+    quad(scratch_, {t0, fillAt(p0.y), {}}, {t1r, fillAt(p1.y), {}}, {b1 + lowReach, terrain.fillDark, {}}, {b0, terrain.fillDark, {}});
+    const Vec2 e0 = map({p0.x, p0.y - edge}), e1 = map({p1.x, p1.y - edge}) + topReach;
     quad(edges, {t0, terrain.edge, {}}, {t1r, terrain.edge, {}}, {e1, terrain.edge, {}}, {e0, terrain.edge, {}});
-    const Vec2 h0 = map({p0.x, p0.y - highlight}), h1 = map({p1.x, p1.y - highlight}) + high;
+    const Vec2 h0 = map({p0.x, p0.y - highlight}), h1 = map({p1.x, p1.y - highlight}) + topReach;
     quad(edges, {t0, terrain.edgeHighlight, {}}, {t1r, terrain.edgeHighlight, {}}, {h1, terrain.edgeHighlight, {}},
          {h0, terrain.edgeHighlight, {}});
   }

@@ -527,8 +527,12 @@ TEST_F(SceneFixture, GroundAndOpaqueStripsHideOnlyWhatTheyCover) {
     Draw();
     EXPECT_TRUE(Near(AtWorld({-8, -4.6f, 0}), kBlue));  // just above the valley
     EXPECT_TRUE(Near(AtWorld({4, 2.5f, 0}), kBlue));     // just above the hill
-    if (c.groundEnd > 4 || c.secondFrom < 4) { EXPECT_TRUE(Near(AtWorld({4, 0, 0}), kGreen)); }
-    if (c.groundEnd < 30 && c.secondFrom > 30) { EXPECT_TRUE(Near(AtWorld({8, -6, 0}), kBlue)); }  // beside its end
+    if (c.groundEnd > 4 || c.secondFrom < 4) {
+      EXPECT_TRUE(Near(AtWorld({4, 0, 0}), kGreen));
+    }
+    if (c.groundEnd < 30 && c.secondFrom > 30) {
+      EXPECT_TRUE(Near(AtWorld({8, -6, 0}), kBlue));  // beside its end
+    }
     if (c.secondFrom > c.groundEnd && c.secondFrom < 30) {
       EXPECT_TRUE(Near(AtWorld({(c.groundEnd + c.secondFrom) / 2, -7.5f, 0}), kBlue));  // through the gap
     }
