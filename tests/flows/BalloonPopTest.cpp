@@ -233,16 +233,28 @@ TEST_F(BalloonPop, HubCardsOpenFromAGameController) {
       << "the card nearest the middle is focused first";
 }
 
+// The back key leaves the screen; with the coin offer open it closes the offer first.
 TEST_F(BalloonPop, BackLeadsHome) {
   const struct {
     const char* scene;
     const char* expected;
-  } cases[] = {{"Balloon_Pop", "MiniGames"}, {"Puzzle_Track", "MiniGames"},
-                 {"Coloring_Selection", "MiniGames"}, {"MiniGames", "Main_Page"}};
+    bool offerOpen;
+  } cases[] = {{"Balloon_Pop", "MiniGames", false}, {"Puzzle_Track", "MiniGames", false},
+               {"Coloring_Selection", "MiniGames", false}, {"MiniGames", "Main_Page", false},
+               {"MiniGames", "Main_Page", true}, {"Balloon_Pop", "MiniGames", true},
+               {"Puzzle_Track", "MiniGames", true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.scene);
+    SCOPED_TRACE(std::string(c.scene) + (c.offerOpen ? " with the coin offer open" : ""));
     h.Load(c.scene);
     h.Frames(2);
+    if (c.offerOpen) {
+      ASSERT_TRUE(h.Tap("CoinOfferButton"));
+      ASSERT_TRUE(h.IsShown("GetCoinToPlayVideo"));
+      h.Back();
+      h.Seconds(0.5);
+      EXPECT_FALSE(h.IsShown("GetCoinToPlayVideo"));
+      EXPECT_EQ(h.engine().ActiveSceneName(), c.scene) << "the offer closes, the screen stays";
+    }
     h.Back();
     EXPECT_TRUE(h.RunUntil([&] { return h.engine().ActiveSceneName() == c.expected; }, 2)) << h.engine().ActiveSceneName();
   }

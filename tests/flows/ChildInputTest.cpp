@@ -10,8 +10,11 @@
 #include "flows/FlowSupport.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
+#include "platform/AudioSource.h"
+#include "platform/Ui.h"
 
 namespace bb {
 namespace {
@@ -112,6 +115,28 @@ TEST_F(ChildInput, NothingDrivesUnderThePauseMenu) {
   EXPECT_EQ(Player()->HoriTemp, 0);
   EXPECT_LT(std::abs(PlayerX() - x), 0.5);
   h.Key(InputKey::Right, false);
+}
+
+// The jump rests a moment after each jump: pressed then, it says not yet
+// (a wobble and a boing) instead of doing nothing; rested, it jumps again.
+TEST_F(ChildInput, TheJumpPressedWhileItRestsSaysNotYet) {
+  UntilCountdown();
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace && Player()->IsJump; }, 8));
+  auto* jump = h.Find("Jump")->GetComponent<Button>();
+  auto* answer = h.Find("Jump")->GetComponent<NotYetAnswer>();
+  ASSERT_NE(answer, nullptr);
+  const int boings = answer->sound->playCount;
+  ASSERT_TRUE(h.Tap("Jump"));
+  EXPECT_FALSE(jump->interactable) << "it rests";
+  EXPECT_FALSE(answer->answering()) << "a jump that acts says nothing";
+  ASSERT_TRUE(h.Hold("Jump"));
+  EXPECT_TRUE(answer->answering());
+  EXPECT_EQ(answer->sound->playCount, boings + 1);
+  ASSERT_TRUE(h.Release("Jump"));
+  ASSERT_TRUE(h.RunUntil([&] { return jump->interactable && Player()->IsJump && !answer->answering(); }, 4));
+  ASSERT_TRUE(h.Tap("Jump"));
+  EXPECT_FALSE(jump->interactable) << "it jumped again";
+  EXPECT_EQ(answer->sound->playCount, boings + 1);
 }
 
 // Gas held into the pause menu and let go there: after resume the car coasts.

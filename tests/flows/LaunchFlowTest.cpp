@@ -67,11 +67,18 @@ TEST_F(LaunchFlow, LaunchToAFinishedRaceAndBackHomeByTapsOnly) {
 
 TEST_F(LaunchFlow, HomeReachesTheMainPageWithOneTapOnTheLogoAndOneOnTheLoadingScreen) {
   // Home goes through the start-up path, from the pre-race panel and from the results.
-  for (bool fromResults : {false, true}) {
-    SCOPED_TRACE(fromResults ? "home button on the results" : "back key on the pre-race panel");
+  const struct {
+    const char* way;
+    bool fromResults;
+    bool backKey;
+  } cases[] = {{"back key on the pre-race panel", false, true},
+               {"home button on the pre-race panel", false, false},
+               {"home button on the results", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.way);
     h.Load("GamePlay");
     h.Frames(2);
-    if (fromResults) {
+    if (c.fromResults) {
       ASSERT_TRUE(h.Tap("PlayButton"));
       ASSERT_TRUE(h.RunUntil([] { return MultiPlayer_Controller::instance->isRace; }, 15));
       ASSERT_TRUE(h.Hold("GasPedal"));
@@ -79,8 +86,10 @@ TEST_F(LaunchFlow, HomeReachesTheMainPageWithOneTapOnTheLogoAndOneOnTheLoadingSc
       h.Release("GasPedal");
       if (h.IsShown("MaybeLater")) h.Tap("MaybeLater");
       ASSERT_TRUE(h.Tap("HomeButton"));
-    } else {
+    } else if (c.backKey) {
       h.Back();
+    } else {
+      ASSERT_TRUE(h.Tap("PreRaceHome"));
     }
     const double left = h.engine().time().realtimeSinceStartup();
     ASSERT_TRUE(ReachScene("Splash", 0.1));

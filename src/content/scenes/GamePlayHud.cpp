@@ -4,6 +4,8 @@
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
 #include "content/scenes/SceneHelpers.h"
+#include "content/scenes/SceneParts.h"
+#include "game/effects/NotYetAnswer.h"
 #include "platform/Animation.h"
 #include "game/driving/CarInput.h"
 #include "game/driving/SpeedMeter_Controller.h"
@@ -65,6 +67,8 @@ Hud BuildHud(Engine& e, GameObject* canvas) {
                          [input] { if (input) input->Gas(); }, [input] { if (input) input->ReleaseGasBrake(); })
               ->gameObject();
   h.jump = ui::PictureButton(e, h.root, "Jump", "Icon_Jump", At(1, 0, -460, 150, 230, 230));
+  // Resting a moment after each jump: pressed then, it says not yet.
+  AnswerNotYet(e, h.jump->gameObject())->unlessUsable = h.jump;
   h.horn = ui::HoldButton(e, h.root, "Horn", "Icon_Horn", At(0, 0, 445, 140, 170, 170),
                           [] { if (Active_Level::instance) Active_Level::instance->PlayHorn(); },
                           [] { if (Active_Level::instance) Active_Level::instance->StopHorn(); })

@@ -107,6 +107,14 @@ PreRace BuildPreRace(Engine& e, GameObject* canvas) {
   pulse->speed = 1.2f;
   p.playButton = play->gameObject();
   p.players = players;
+
+  // A way back for a finger, top left where the back button of the screens
+  // before stood: home, as the back key goes from here.
+  Engine* engine = &e;
+  ui::PictureButton(e, p.root, "PreRaceHome", "Icon_Home", At(0, 1, 110, -110, 170, 170), [engine] {
+    engine->SetTimeScale(1);
+    engine->LoadScene(0);
+  });
   return p;
 }
 

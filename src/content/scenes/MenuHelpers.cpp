@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/app/PopupTurn.h"
 #include "game/app/WheelRot.h"
 #include "platform/Engine.h"
 #include "platform/TweenShortcuts.h"
@@ -49,9 +50,14 @@ void FollowCarX::LateUpdate() {
 }
 
 void ClickOnBackKey::Update() {
-  if (!engine().input().BackKeyDown()) return;
+  Input& input = engine().input();
+  if (!input.BackKeyDown()) return;
+  for (GameObject* popup : engine().FindAllWithTag(kPopupTag))
+    if (popup != gameObject() && !gameObject()->IsChildOf(popup)) return;
   auto* button = GetComponent<Button>();
-  if (button && button->interactable) button->Click();
+  if (!button || !button->interactable) return;
+  button->Click();
+  input.ConsumeBackKey();
 }
 
 }  // namespace bb

@@ -57,7 +57,9 @@ class FollowCarX : public Component {
   void LateUpdate() override;
 };
 
-// The back key (Escape, a controller's B) presses this button while it is on screen.
+// The back key (Escape, a controller's B) presses this button while it is on
+// screen, unless a pop-up it is not on lies over it: that pop-up's own close
+// answers the key first. A press takes the key from the components after it.
 class ClickOnBackKey : public Component {
  public:
   void Update() override;

@@ -6,6 +6,7 @@
 
 #include "content/CarCatalogue.h"
 #include "content/art/ArtLibrary.h"
+#include "content/scenes/MenuHelpers.h"
 #include "content/scenes/SceneParts.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/app/AdsManager.h"
@@ -443,7 +444,7 @@ void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
   Ref<Coin_Update> w = wallet;
   ui::PictureButton(e, panel, "CoinOfferClose", "Icon_Close", At(1, 1, -10, -10, 160, 160), [w] {
     if (w) w->OnClickPopUpDisable();
-  });
+  })->gameObject()->AddComponent<ClickOnBackKey>();  // the back key closes it before leaving the screen
   pop->SetActive(false);
   wallet->GetCoinToPlayVideo = pop;
   ui::PictureButton(e, walletBox, "CoinOfferButton", "Icon_Ad", At(0, 0.5f, -90, 0, 150, 150), [w] {
