@@ -21,8 +21,9 @@ Serves the build folder itself (so it can take the server away), then:
   6. with the game's files missing the page shows a picture and a button
      that, once they are back, starts the game; the site's save damaged, it
      is kept as it was and the game saves beside it;
-  7. on a screen refreshing 120 times a second, the endless road shows a new
-     picture every animation frame and its clock keeps to the wall's.
+  7. on a screen refreshing 120 times a second, and on a busy page whose
+     frames mostly come a refresh late, the endless road shows a new picture
+     every animation frame and its clock keeps to the wall's.
 Optionally saves screenshots (tablet at two pixels a point, phone,
 4:3, 21:9, upright, context back, refused file, offline, failed).
 
@@ -261,10 +262,11 @@ LOSE_CONTEXT = """(function () {
 })()"""
 
 
-# The page's animation frames at a given rate a second, in step as a display's
-# refreshes are (each at most once, stamped with its refresh's time).
+# The page's animation frames on a display of a given rate a second, in step
+# with its refreshes (each at most once, stamped with its refresh's time); of
+# every five frames the given number come a refresh late, as on a busy page.
 DISPLAY_AT = """(function () {
-  var period = 1000 / %d, queue = [], timer = null, shown = 0, next = 0;
+  var period = 1000 / %d, lateOfFive = %d, queue = [], timer = null, shown = 0, next = 0, frames = 0;
   function refresh() {
     timer = null;
     shown = next;
@@ -276,7 +278,7 @@ DISPLAY_AT = """(function () {
     queue.push(f);
     if (timer === null) {
       var now = performance.now();
-      next = Math.max(Math.floor(now / period) + 1, shown + 1);
+      next = Math.max(Math.floor(now / period) + 1, shown + 1) + (frames++ %% 5 < lateOfFive ? 1 : 0);
       timer = setTimeout(refresh, Math.max(0, next * period - now));
     }
     return queue.length;
@@ -527,21 +529,25 @@ def main():
         stop_browser(proc)
         proc = None
 
-        # 7. A screen refreshing 120 times a second: a picture every refresh, the game's clock at the wall's.
+        # 7. Screens of other rates, and a busy page whose frames come late: a picture every frame, and the
+        # game's clock at the wall's (a wrong guess of the refresh runs it fast).
         server.start()
         proc, page = start_browser(tempfile.mkdtemp(dir=profile))
-        page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % 120)
-        page.call("Page.navigate", url=server.url("index.html?stats&autoplay&seed=7&scene=Endless_City"))
-        check(page.wait(RUNNING, 30), "on a 120 Hz screen the game starts")
-        end = time.time() + 40
-        while time.time() < end and len(stats_lines(page)) < 4:
-            page.pump(0.5)
-        lines = stats_lines(page)[1:]  # after the first, which holds the start
-        print("at 120 Hz:", "; ".join(f"{f / 5:.0f} frames, {p:.0f} pictures a second, clock x{c:.2f}, judder {j}"
-                                      for f, p, c, j in lines), flush=True)
-        check(lines and all(abs(c - 1) <= 0.04 for _, _, c, _ in lines), "the game's clock keeps to the wall's")
-        # However many frames a slow machine manages, each brings a new picture.
-        check(all(p >= 0.95 * f / 5 for f, p, _, _ in lines), "a new picture every animation frame")
+        for rate, late, what in ((120, 0, "on a 120 Hz screen"), (60, 3, "on a busy page, 3 frames of 5 late")):
+            script = page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % (rate, late))
+            page.console.clear()
+            page.call("Page.navigate", url=server.url("index.html?stats&autoplay&seed=7&scene=Endless_City"))
+            check(page.wait(RUNNING, 30), f"{what} the game starts")
+            end = time.time() + 40
+            while time.time() < end and len(stats_lines(page)) < 4:
+                page.pump(0.5)
+            lines = stats_lines(page)[1:]  # after the first, which holds the start
+            print(f"{what}:", "; ".join(f"{f / 5:.0f} frames, {p:.0f} pictures a second, clock x{c:.2f}, judder {j}"
+                                        for f, p, c, j in lines), flush=True)
+            check(lines and all(abs(c - 1) <= 0.02 for _, _, c, _ in lines), "the game's clock keeps to the wall's")
+            # However many frames a slow machine manages, each brings a new picture.
+            check(all(p >= 0.95 * f / 5 for f, p, _, _ in lines), "a new picture every animation frame")
+            page.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script["identifier"])
         print("browser test passed")
         return 0
     except Failed as e:

@@ -70,7 +70,7 @@ def main():
         page.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=a.scale, mobile=True,
                   screenOrientation={"type": "landscapePrimary", "angle": 90})
         if a.hz:
-            page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % a.hz)
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=DISPLAY_AT % (a.hz, 0))
         page.call("Page.addScriptToEvaluateOnNewDocument", source=COUNT_FRAMES)
         # (address, seconds sampled, seconds of each screen left out): a race and the endless road
         # after their line-up and countdown, while the car drives.
