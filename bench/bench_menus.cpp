@@ -32,6 +32,7 @@ void BM_MenuPicture(benchmark::State& state, const char* sceneName, Target targe
   auto renderer = RendererOrSkip(state, options);
   unsetenv("BEEPBEEP_RENDERER");
   if (!renderer) return;
+  if (target == GlWindow && renderer->DrawsInSoftware()) return state.SkipWithError("no GL renderer here");
   Engine engine;
   std::unique_ptr<SoundBank> sounds = LoadSounds(engine, nullptr);
   const auto pictures = RegisterGame(engine);

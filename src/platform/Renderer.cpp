@@ -443,6 +443,8 @@ std::uint64_t Renderer::TextureGeneration() const { return impl_->textureGenerat
 
 std::size_t Renderer::TextureBytes() const { return impl_->textureBytes; }
 
+bool Renderer::DrawsInSoftware() const { return impl_->software; }
+
 void Renderer::BeginFrame(Color clear, bool keep) {
   Impl& m = *impl_;
   m.UpdateLayout();

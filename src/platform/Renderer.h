@@ -104,6 +104,8 @@ class Renderer {
   std::uint64_t TextureGeneration() const;
   // Bytes held by the pictures' textures (four a pixel).
   std::size_t TextureBytes() const;
+  // True when SDL's software renderer draws (offscreen, or a window without GL).
+  bool DrawsInSoftware() const;
 
   // Frame: clears the layout area to `clear` and the bars to black (or also
   // to `clear`, as the options say), and
