@@ -10,6 +10,7 @@
 #include "flows/FlowSupport.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
+#include "game/driving/LevelComplete_Controller.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
@@ -179,6 +180,27 @@ TEST_F(ChildInput, TheBackKeyPausesResumesAndLeavesTheResults) {
   h.Frames(2);
   EXPECT_EQ(h.engine().ActiveSceneIndex(), 0) << "home";
   EXPECT_FLOAT_EQ(h.engine().time().timeScale, 1);
+}
+
+// The rating prompt over the results: the first press closes the prompt and
+// leaves the results up, the second goes home.
+TEST_F(ChildInput, TheBackKeyClosesTheRatingPromptBeforeLeavingTheResults) {
+  LevelComplete_Controller::rateUsId = 1;  // this finish brings the prompt
+  UntilCountdown();
+  ASSERT_TRUE(h.RunUntil([&] { return Race()->isRace; }, 8));
+  ASSERT_TRUE(h.Hold("GasPedal"));
+  ASSERT_TRUE(h.RunUntil([&] { return h.IsShown("RateUs"); }, 90));
+  h.Release("GasPedal");
+  LevelComplete_Controller::rateUsId = 0;
+  ASSERT_TRUE(h.IsShown("Win_menu"));
+  h.Back();
+  h.Frames(2);
+  EXPECT_FALSE(h.IsShown("RateUs"));
+  EXPECT_TRUE(h.IsShown("Win_menu"));
+  EXPECT_EQ(h.engine().ActiveSceneName(), "GamePlay");
+  h.Back();
+  h.Frames(2);
+  EXPECT_EQ(h.engine().ActiveSceneIndex(), 0) << "home";
 }
 
 TEST_F(ChildInput, TheBackKeyOnThePreRacePanelGoesHome) {

@@ -138,8 +138,9 @@ void BuildGamePlay(Engine& e) {
                  if (prompt) prompt->SetActive(false);
                });
              });
-    GameObject* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 100, 160, 160))->gameObject();
-    OnTapped(later, [prompt] { if (prompt) prompt->SetActive(false); });
+    Button* later = ui::PictureButton(e, rate, "MaybeLater", "Icon_Close", ui::At(0.5f, 0, -150, 100, 160, 160));
+    OnTapped(later->gameObject(), [prompt] { if (prompt) prompt->SetActive(false); });
+    back->closes.emplace_back(later);  // the back key closes the prompt as its cross does
   }
 
   WireToggles(hud);

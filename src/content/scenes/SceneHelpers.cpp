@@ -108,6 +108,11 @@ void RaceBackKey::Update() {
     gate->Cancel();
     return;
   }
+  for (auto& b : closes)
+    if (b && b->isActiveAndEnabled() && b->interactable) {
+      b->Click();
+      return;
+    }
   auto shown = [](const Ref<GameObject>& o) { return o && o->activeInHierarchy(); };
   bool finished = false;
   for (const auto& o : afterFinish) finished = finished || shown(o);

@@ -84,10 +84,14 @@ class IdleHint : public Component {
 // and in the menu it resumes.
 class Pause;
 class ParentalGate;
+class Button;
 class RaceBackKey : public Component {
  public:
   Ref<bb::Pause> pause;
   Ref<ParentalGate> gate;  // while it is open, the key closes it and nothing else
+  // Closes of pop-ups over the results (the rating prompt): the key taps the
+  // first one on screen and stays, so home comes only on the next press.
+  std::vector<Ref<Button>> closes;
   Ref<GameObject> pauseMenu, raceUi, preRace;
   std::vector<Ref<GameObject>> afterFinish;  // results and the panels after them
   void Update() override;
@@ -188,7 +192,6 @@ class Rise : public Component {
 
 namespace bb {
 
-class Button;
 class Image;
 class Slider;
 
