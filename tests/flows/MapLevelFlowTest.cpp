@@ -221,14 +221,24 @@ TEST_F(MapLevelFlow, PopupPiecesGrowInWithTheirPanel) {
   }
 }
 
+// A try of Candy (map 2) two races into the career: the level screen wears
+// Candy's icon, its levels open as far as the career has come (the level
+// screen counts career races, whichever map), and its first level races Candy.
 TEST_F(MapLevelFlow, TryingAMapSkipsTheLevelScreensAdvert) {
+  Prefs().SetInt(keys::SelectLevel, 2);
   Open("Map_Selection");
-  ASSERT_TRUE(h.Tap("MapTry3"));
+  ASSERT_TRUE(h.Tap("MapTry2"));
   ASSERT_TRUE(h.RunUntil([&] { return Scene() == "Level_Selection"; }, 5)) << "after the advert";
   EXPECT_EQ(h.StoredInt(keys::SelectedTry), 1);
-  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 3);
+  EXPECT_EQ(h.StoredInt(keys::SelectedMap), 2);
   h.Frames(3);
   EXPECT_FALSE(h.IsShown("calAdd"));
+  EXPECT_EQ(h.Find("LevelMap")->GetComponent<Image>()->sprite, "MapIcon_Candy");
+  for (int n = 1; n <= 6; ++n) EXPECT_EQ(h.IsShown("LevelLock" + std::to_string(n)), n > 3) << n;
+  ASSERT_TRUE(h.Tap("Level1"));
+  ASSERT_TRUE(h.RunUntil([&] { return Scene() == "GamePlay"; }, 9));
+  h.Frames(2);
+  EXPECT_EQ(Switch_GamePlay::instance->MapCount + 1, 2) << "the try races Candy";
 
   Prefs().SetInt(keys::SelectedTry, 0);
   auto interstitials = [&] {
