@@ -121,6 +121,7 @@ void Engine::ReplaceScene(int index) {
     if (!r->dontDestroyOnLoad_ && r->Alive()) destroyQueue_.push_back(r.get());
   FlushDestroyed();
   pressed_.clear();
+  previousScene_ = activeScene_;
   activeScene_ = scenes_[static_cast<std::size_t>(index)].name;
   pictureRate_ = 0;
   auto build = scenes_[static_cast<std::size_t>(index)].build;  // a copy: the builder may register scenes

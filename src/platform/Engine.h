@@ -77,6 +77,9 @@ class Engine {
   // Applies a load now (used at start-up and by tests between frames).
   void LoadSceneNow(const std::string& name);
   const std::string& ActiveSceneName() const { return activeScene_; }
+  // The scene that was active before this one ("" at the first): where a
+  // screen with more than one way in came from.
+  const std::string& PreviousSceneName() const { return previousScene_; }
   int ActiveSceneIndex() const { return SceneIndex(activeScene_); }
   void DontDestroyOnLoad(GameObject* root);
 
@@ -240,6 +243,7 @@ class Engine {
 
   std::vector<SceneEntry> scenes_;
   std::string activeScene_;
+  std::string previousScene_;
   std::optional<PendingLoad> pendingLoad_;
   std::unordered_map<std::string, TemplateRef> resources_;
 

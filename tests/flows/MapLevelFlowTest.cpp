@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "flows/FlowSupport.h"
 #include "game/app/AdsManager.h"
@@ -110,6 +111,35 @@ TEST_F(MapLevelFlow, EndlessModeButtonsAndRecords) {
   Open("Map_Selection");
   ASSERT_TRUE(h.Tap("BackButton"));
   EXPECT_TRUE(h.RunUntil([&] { return Scene() == "Main_Page"; }, 1));
+}
+
+// The endless maps have two ways in: back, by its button or the back key,
+// returns to the one the child took.
+TEST_F(MapLevelFlow, TheEndlessMapsGoBackWhereTheChildCameFrom) {
+  const struct {
+    const char* from;
+    std::vector<const char*> taps;
+  } cases[] = {{"MiniGames", {"MiniGame6"}}, {"Main_Page", {"PlayButton", "EndlessMode"}}};
+  for (const auto& c : cases)
+    for (bool key : {false, true}) {
+      SCOPED_TRACE(std::string(c.from) + (key ? ", back key" : ", back button"));
+      Prefs().SetInt(keys::PrivacyPolicy, 1);
+      Prefs().SetInt(keys::RandomSelected, 0);  // no offer pop-up on the way
+      Open(c.from);
+      for (const char* t : c.taps) {
+        ASSERT_TRUE(h.Tap(t)) << t;
+        h.Seconds(0.5);
+      }
+      ASSERT_TRUE(h.RunUntil([&] { return Scene() == "Map_Selection"; }, 2));
+      EXPECT_TRUE(GameManager::IsEndless);
+      h.Seconds(1);
+      if (key) {
+        h.Back();
+      } else {
+        ASSERT_TRUE(h.Tap("BackButton"));
+      }
+      EXPECT_TRUE(h.RunUntil([&] { return Scene() == c.from; }, 2)) << Scene();
+    }
 }
 
 TEST_F(MapLevelFlow, RestrictedMapAsksForItsCar) {

@@ -166,8 +166,12 @@ void Map_Selection::LoadSceneSelected() {
 }
 
 void Map_Selection::checkback() {
-  // The endless drive was entered from the main page: back goes there.
-  engine().LoadSceneAsync(GameManager::IsEndless ? "Main_Page" : "Car_Selection");
+  // The endless maps open from the main page's mode choice or from the
+  // mini-game hub's road card: back goes to the hub when the child came from
+  // it, else to the main page.
+  const char* to = "Car_Selection";
+  if (GameManager::IsEndless) to = engine().PreviousSceneName() == "MiniGames" ? "MiniGames" : "Main_Page";
+  engine().LoadSceneAsync(to);
   ClickSound(engine());
 }
 
