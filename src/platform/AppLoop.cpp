@@ -228,6 +228,7 @@ class WindowedRun {
         stats_(options.stats, true),
         vibrations_(engine.vibrations()) {
     last_ = lastShown_ = Clock::now();
+    rate_ = MeasureTargetRate();
   }
   ~WindowedRun() {
     stats_.Finish(engine_);
@@ -271,6 +272,7 @@ class WindowedRun {
     double elapsed = std::chrono::duration<double>(now - last_).count();
     last_ = now;
     if (!skipClock_) pageRefreshes_.Add(elapsed);
+    rate_ = MeasureTargetRate();  // once a frame: it asks the display (or the page) each time
     if (skipClock_ || !(elapsed > 0)) elapsed = 1.0 / TargetRate(), refreshes_.Reset();
     skipClock_ = false;
     elapsed = refreshes_.Next(elapsed, 1.0 / TargetRate());
@@ -322,10 +324,12 @@ class WindowedRun {
     return true;
   }
 
+  // Frames a second, as measured at the start of this frame.
+  double TargetRate() const { return rate_; }
   // One frame per refresh of the display the window is on; the game's own
   // rate where the display does not say. A page's display never says, and
   // its animation frames come once per refresh: there the rate they come at.
-  double TargetRate() const {
+  double MeasureTargetRate() const {
 #ifdef __EMSCRIPTEN__
     // The page measures how often its animation frames come, the display's
     // refresh, which SDL does not know in a browser.
@@ -425,6 +429,7 @@ class WindowedRun {
   Clock::time_point last_, lastShown_;
   RefreshClock refreshes_;
   RefreshRateGuess pageRefreshes_;
+  double rate_ = 60;  // TargetRate's figure for the frame under way
   bool touched_ = false;  // input since the last picture shown
   bool running_ = true, paused_ = false, skipClock_ = false, shotTaken_ = false, f12_ = false, sceneChanged_ = false;
   int vibrations_ = 0;
