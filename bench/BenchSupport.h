@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
 #include "game/driving/GameManager.h"
+#include "game/save/StartupDefaults.h"
 #include "platform/AudioSource.h"
 #include "platform/Harness.h"
 #include "platform/Renderer.h"

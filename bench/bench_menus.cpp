@@ -13,8 +13,8 @@
 
 #include "BenchSupport.h"
 #include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
 #include "game/save/Keys.h"
+#include "game/save/StartupDefaults.h"
 #include "platform/Engine.h"
 #include "platform/Renderer.h"
 #include "platform/SceneRenderer.h"

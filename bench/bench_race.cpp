@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
 #include "game/race/MultiPlayer_Controller.h"
+#include "game/save/StartupDefaults.h"
 #include "platform/AudioSource.h"
 #include "platform/Harness.h"
 

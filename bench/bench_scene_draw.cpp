@@ -15,7 +15,7 @@
 
 #include "BenchSupport.h"
 #include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
+#include "game/save/StartupDefaults.h"
 #include "platform/AppLoop.h"
 #include "platform/Engine.h"
 #include "platform/FrameStats.h"

@@ -13,8 +13,8 @@
 
 #include "content/GameContent.h"
 #include "game/app/Autoplay.h"
-#include "game/app/LoadingHandeler_CB1Custom.h"
-#include "game/app/StartupDefaults.h"
+#include "game/save/StartupDefaults.h"
+#include "game/shell/LoadingHandeler_CB1Custom.h"
 #include "platform/AppLoop.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

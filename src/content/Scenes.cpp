@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/TrackResources.h"
-#include "game/app/Sound_Setting.h"
+#include "game/audio/Sound_Setting.h"
 #include "platform/Engine.h"
 
 namespace bb {

@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
+#include "content/Hazards.h"
 #include "content/art/ArtLibrary.h"
 #include "content/levels/LevelTable.h"
 #include "content/scenes/SceneParts.h"
-#include "content/Hazards.h"
 #include "game/driving/Bubble_Blast.h"
 #include "game/driving/EndlessItem_Handler.h"
 #include "game/driving/ScoreItem.h"
-#include "game/save/CoinAdd_Controller.h"
 #include "game/tracks/MapResources.h"
 #include "game/tracks/TerrianHandler.h"
+#include "game/wallet/CoinAdd_Controller.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"

@@ -1,5 +1,5 @@
 #include "content/UiKit.h"
-#include "game/app/PopupTurn.h"
+#include "game/rewards/PopupTurn.h"
 
 #include "platform/TweenShortcuts.h"
 

@@ -6,10 +6,10 @@
 
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
-#include "game/app/RewardVideoAdCaller_CB.h"
+#include "game/ads/AdsManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
+#include "game/shell/RewardVideoAdCaller_CB.h"
 #include "platform/SettingsStore.h"
 
 namespace bb {

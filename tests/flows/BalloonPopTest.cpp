@@ -5,18 +5,18 @@
 
 #include <string>
 
+#include "content/scenes/RewardPanels.h"
 #include "flows/MiniGameSupport.h"
+#include "game/ads/AdsManager.h"
 #include "game/app/MenuFocus.h"
 #include "game/driving/GameManager.h"
 #include "game/minigames/Baloon_Handler.h"
 #include "game/minigames/Baloon_Pressed.h"
 #include "game/minigames/Baloon_Warning.h"
-#include "content/scenes/RewardPanels.h"
-#include "game/app/AdsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Ui.h"
 #include "game/save/Keys.h"
+#include "platform/AudioSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/Ui.h"
 
 namespace bb {
 namespace {

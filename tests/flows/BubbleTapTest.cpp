@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "flows/FlowSupport.h"
-#include "game/driving/BubbleLoad.h"
 #include "game/race/MultiPlayer_Controller.h"
+#include "game/wallet/BubbleLoad.h"
 
 namespace bb {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "game/app/StartupDefaults.h"
+#include "game/save/StartupDefaults.h"
 #include "platform/AudioSource.h"
 #include "platform/Harness.h"
 #include "platform/Ui.h"

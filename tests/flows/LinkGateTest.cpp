@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
-#include "game/app/MainMenuButtons_CB.h"
-#include "game/app/Main_Exit.h"
-#include "game/app/Main_Page.h"
-#include "game/app/PopupHandler_CB.h"
-#include "game/app/PrivacyPolicyBtn.h"
+#include "game/ads/AdsManager.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Star_Controller.h"
 #include "game/save/Keys.h"
+#include "game/shell/MainMenuButtons_CB.h"
+#include "game/shell/Main_Exit.h"
+#include "game/shell/Main_Page.h"
+#include "game/shell/PopupHandler_CB.h"
+#include "game/shell/PrivacyPolicyBtn.h"
 #include "platform/SettingsStore.h"
 #include "support/GateSupport.h"
 

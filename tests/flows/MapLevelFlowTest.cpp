@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/driving/GameManager.h"
 #include "game/garage/Car_Selection.h"
 #include "game/save/Keys.h"

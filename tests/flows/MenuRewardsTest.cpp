@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
-#include "game/app/PopupTurn.h"
 #include "game/driving/GameManager.h"
+#include "game/rewards/PopupTurn.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"
 

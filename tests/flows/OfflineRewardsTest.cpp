@@ -10,7 +10,7 @@
 
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/driving/GameManager.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/garage/Car_Selection.h"

@@ -11,10 +11,10 @@
 
 #include "content/Scenes.h"
 #include "flows/FlowSupport.h"
-#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/save/Keys.h"
+#include "game/wallet/CoinsGenerator.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
 

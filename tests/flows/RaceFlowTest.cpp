@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/app/Autoplay.h"
-#include "game/app/Sound_Setting.h"
-#include "game/app/StartSound_Controller.h"
+#include "game/audio/Sound_Setting.h"
+#include "game/audio/StartSound_Controller.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/SmoothFollow2D.h"

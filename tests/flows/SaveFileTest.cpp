@@ -8,8 +8,8 @@
 
 #include "content/GameContent.h"
 #include "game/app/Autoplay.h"
-#include "game/app/StartupDefaults.h"
 #include "game/save/Keys.h"
+#include "game/save/StartupDefaults.h"
 #include "game/save/StoredNumbers.h"
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"

@@ -8,11 +8,11 @@
 
 #include "content/scenes/SceneParts.h"
 #include "flows/FlowSupport.h"
-#include "game/app/ScreenTime.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
+#include "game/shell/ScreenTime.h"
 #include "platform/AudioSource.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallClock.h"

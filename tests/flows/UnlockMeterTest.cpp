@@ -8,7 +8,7 @@
 #include "content/CarCatalogue.h"
 #include "content/scenes/RewardPanels.h"
 #include "flows/FlowSupport.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/garage/Percentage_Controller.h"
 #include "game/save/Keys.h"
 #include "platform/SettingsStore.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/app/ParentalGate.h"
+#include "game/shell/ParentalGate.h"
 #include "platform/Engine.h"
 #include "platform/Harness.h"
 

@@ -3,7 +3,7 @@
 // time, then a big close button. Drawn by the game; nothing is fetched.
 #include "content/CarCatalogue.h"
 #include "content/scenes/RewardPanels.h"
-#include "game/app/AdvertCard.h"
+#include "game/ads/AdvertCard.h"
 #include "platform/Animation.h"
 #include "platform/TweenShortcuts.h"
 

@@ -8,7 +8,7 @@
 #include "content/UiKit.h"
 #include "content/scenes/MiniGameParts.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/Sound_Effect.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/minigames/Claw_Handler.h"
 #include "game/minigames/Claw_TriggerController.h"

@@ -6,10 +6,10 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/SceneParts.h"
 #include "content/art/MiniGameArt.h"
 #include "content/scenes/MiniGameParts.h"
-#include "game/app/Sound_Effect.h"
+#include "content/scenes/SceneParts.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/minigames/ColoringBoard.h"
 #include "game/minigames/Coloring_Selection.h"
 #include "platform/Particles.h"

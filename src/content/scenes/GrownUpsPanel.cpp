@@ -6,10 +6,10 @@
 
 #include "content/UiKit.h"
 #include "content/scenes/MainPageUi.h"
-#include "game/app/GrownUpsPage.h"
-#include "game/app/HoldToConfirm.h"
-#include "game/app/PopupTurn.h"
+#include "game/rewards/PopupTurn.h"
 #include "game/save/Keys.h"
+#include "game/shell/GrownUpsPage.h"
+#include "game/shell/HoldToConfirm.h"
 #include "platform/PageFiles.h"
 
 namespace bb {

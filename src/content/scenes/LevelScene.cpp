@@ -9,7 +9,7 @@
 #include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/AdsCaller_CB.h"
+#include "game/ads/AdsCaller_CB.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/save/Keys.h"
 #include "game/tracks/Level_Selection.h"

@@ -2,12 +2,12 @@
 #include "content/UiKit.h"
 #include "content/scenes/MainPageUi.h"
 #include "content/scenes/MenuHelpers.h"
-#include "game/app/Main_Page.h"
-#include "game/app/ParentalGate.h"
-#include "game/app/PopupHandler_CB.h"
-#include "game/app/PopupTurn.h"
-#include "game/app/Sound_Setting.h"
+#include "game/audio/Sound_Setting.h"
 #include "game/effects/hearteffect.h"
+#include "game/rewards/PopupTurn.h"
+#include "game/shell/Main_Page.h"
+#include "game/shell/ParentalGate.h"
+#include "game/shell/PopupHandler_CB.h"
 
 namespace bb {
 

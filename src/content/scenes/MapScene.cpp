@@ -11,7 +11,7 @@
 #include "content/scenes/RewardPanels.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/save/Keys.h"
 #include "game/save/UnlockedCarList.h"
 #include "game/tracks/Map_Selection.h"

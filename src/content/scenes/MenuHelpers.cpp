@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/app/PopupTurn.h"
-#include "game/app/WheelRot.h"
+#include "game/rewards/PopupTurn.h"
+#include "game/shell/WheelRot.h"
 #include "platform/Engine.h"
 #include "platform/TweenShortcuts.h"
 #include "platform/Ui.h"

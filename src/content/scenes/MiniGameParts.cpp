@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "content/scenes/SceneParts.h"
-#include "game/app/AdsManager.h"
-#include "game/app/Sound_Effect.h"
 #include "content/scenes/RewardPanels.h"
-#include "game/save/Coin_Update.h"
+#include "content/scenes/SceneParts.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/Sound_Effect.h"
+#include "game/wallet/Coin_Update.h"
 #include "platform/Engine.h"
 #include "platform/Sprite.h"
 #include "platform/TweenShortcuts.h"

@@ -3,9 +3,9 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/SceneParts.h"
 #include "content/scenes/MiniGameParts.h"
-#include "game/app/Sound_Effect.h"
+#include "content/scenes/SceneParts.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/minigames/Mini_Game_Controller.h"
 #include "platform/Animation.h"
 

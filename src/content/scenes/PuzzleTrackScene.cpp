@@ -8,7 +8,7 @@
 #include "content/art/MiniGameArt.h"
 #include "content/scenes/MiniGameParts.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/Sound_Effect.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/minigames/Puzzle_Controller.h"
 #include "game/minigames/Replace_Car.h"
 #include "platform/Animation.h"

@@ -6,9 +6,9 @@
 #include "content/UiKit.h"
 #include "content/scenes/SceneHelpers.h"
 #include "content/scenes/SceneParts.h"
-#include "game/app/ParentalGate.h"
-#include "game/app/PopupTurn.h"
-#include "game/app/ScreenTime.h"
+#include "game/rewards/PopupTurn.h"
+#include "game/shell/ParentalGate.h"
+#include "game/shell/ScreenTime.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "content/art/ArtLibrary.h"
-#include "game/app/ParentalGate.h"
+#include "game/driving/CarInput.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
-#include "game/driving/CarInput.h"
 #include "game/race/MultiPlayer_Controller.h"
 #include "game/race/Rank_Count.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
+#include "game/shell/ParentalGate.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/Switch_GamePlay.h"
 #include "platform/Animation.h"
@@ -158,9 +158,9 @@ void DivisionMirror::LateUpdate() {
 
 }  // namespace bb
 
-#include "game/driving/BubbleLoad.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"
+#include "game/wallet/BubbleLoad.h"
 
 namespace bb {
 

@@ -6,10 +6,10 @@
 #include "content/Scenes.h"
 #include "content/UiKit.h"
 #include "content/scenes/MenuHelpers.h"
-#include "game/app/AdsManager.h"
-#include "game/app/SplashAnimation.h"
-#include "game/app/splashScript.h"
+#include "game/ads/AdsManager.h"
 #include "game/effects/FillUpFast.h"
+#include "game/shell/SplashAnimation.h"
+#include "game/shell/splashScript.h"
 #include "platform/Sprite.h"
 
 namespace bb {

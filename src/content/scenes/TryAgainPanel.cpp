@@ -5,9 +5,9 @@
 
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
-#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
-#include "game/save/Coin_Update.h"
+#include "game/wallet/Coin_Update.h"
+#include "game/wallet/CoinsGenerator.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"

@@ -1,6 +1,6 @@
 #include "game/driving/BubbleClick.h"
 
-#include "game/driving/BubbleLoad.h"
+#include "game/wallet/BubbleLoad.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/app/Sound_Effect.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/driving/GameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

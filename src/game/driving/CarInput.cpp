@@ -1,9 +1,9 @@
 #include "game/driving/CarInput.h"
 
 #include "game/driving/CarController.h"
+#include "game/driving/RaceState.h"
 #include "game/driving/SpeedMeter_Controller.h"
-#include "game/race/MultiPlayer_Controller.h"
-#include "game/race/StartPoint1.h"
+#include "game/driving/StartPoint1.h"
 #include "game/save/Keys.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -24,11 +24,11 @@ Routine CarInput::FindCar() {
   if (engine().ActiveSceneName() == "Main_Page") {
     carController = StartPoint1::instance ? StartPoint1::instance->playerCar : nullptr;
   } else {
-    carController = MultiPlayer_Controller::instance ? MultiPlayer_Controller::instance->playerCar : nullptr;
+    carController = RaceState::current ? RaceState::current->playerCar : nullptr;
   }
 }
 
-bool CarInput::RaceOn() const { return MultiPlayer_Controller::instance && MultiPlayer_Controller::instance->isRace; }
+bool CarInput::RaceOn() const { return RaceState::current && RaceState::current->isRace; }
 
 void CarInput::Gas() {
   if (!RaceOn() || !carController) return;

@@ -1,7 +1,7 @@
 #include "game/driving/EndlessRunEnd.h"
 
-#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
+#include "game/wallet/CoinsGenerator.h"
 #include "platform/Engine.h"
 
 namespace bb {

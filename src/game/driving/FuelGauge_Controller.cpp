@@ -6,7 +6,7 @@
 #include "game/driving/CarController.h"
 #include "game/driving/CarInput.h"
 #include "game/driving/GameManager.h"
-#include "game/race/MultiPlayer_Controller.h"
+#include "game/driving/RaceState.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 
@@ -37,7 +37,7 @@ void FuelGauge_Controller::Update() {
   }
   if (empty_ && !finishing_) {
     dryFor_ += time().deltaTime;
-    auto* race = MultiPlayer_Controller::instance.get();
+    auto* race = RaceState::current.get();
     CarController* car = race ? race->playerCar.get() : nullptr;
     if (!car || std::fabs(car->speed) < 0.5f || dryFor_ >= rollSeconds) {
       finishing_ = true;
@@ -56,7 +56,7 @@ void FuelGauge_Controller::Update() {
 void FuelGauge_Controller::RunDry() {
   empty_ = true;
   // The motor stops; the pedals go quiet and the car rolls on by itself.
-  if (auto* race = MultiPlayer_Controller::instance.get()) {
+  if (auto* race = RaceState::current.get()) {
     race->isRace = false;
     if (CarController* car = race->playerCar.get()) {
       car->powerTemp = 0;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/driving/BubbleLoad.h"
 #include "game/driving/CarController.h"
 #include "game/driving/FuelGauge_Controller.h"
 #include "game/driving/SmoothFollow2D.h"
@@ -12,6 +11,7 @@
 #include "game/tracks/Active_Level.h"
 #include "game/tracks/Map_Selection.h"
 #include "game/tracks/Switch_GamePlay.h"
+#include "game/wallet/BubbleLoad.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"

@@ -2,6 +2,7 @@
 // picked up, the jump button, the level-finish and the crash sequences.
 #pragma once
 
+#include "game/tracks/DriveMode.h"
 #include "platform/Component.h"
 
 namespace bb {
@@ -13,7 +14,7 @@ class Text;
 
 class GameManager : public Component {
  public:
-  static inline bool IsEndless = false;  // the game-wide mode switch
+  static inline bool& IsEndless = DriveMode::endless;  // the game-wide mode switch
 
   Ref<Text> DistanceTXT;
   Ref<Text> CoinTXT;

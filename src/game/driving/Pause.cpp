@@ -1,12 +1,12 @@
 #include "game/driving/Pause.h"
 
-#include "game/app/AdsManager.h"
-#include "game/app/Sound_Effect.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/driving/CarInput.h"
-#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
-#include "game/race/MultiPlayer_Controller.h"
+#include "game/driving/RaceState.h"
 #include "game/save/Keys.h"
+#include "game/wallet/CoinsGenerator.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -30,7 +30,7 @@ void Pause::Click() {
 void Pause::Pausing() {
   if (Prefs().GetInt(keys::LevelComplete, 0) == 0 && AdsManager::Instance)
     AdsManager::Instance->ShowInterstitial("LevelComplete");
-  if (auto* race = MultiPlayer_Controller::instance.get()) {
+  if (auto* race = RaceState::current.get()) {
     if (!paused_) raceWasOn_ = race->isRace;
     race->isRace = false;
   }
@@ -46,7 +46,7 @@ void Pause::Resume() {
   engine().SetTimeScale(1);
   SetCarVolume(1);
   Click();
-  if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = paused_ ? raceWasOn_ : true;
+  if (RaceState::current) RaceState::current->isRace = paused_ ? raceWasOn_ : true;
   paused_ = false;
   if (PauseMen) PauseMen->SetActive(false);
 }
@@ -54,7 +54,7 @@ void Pause::Resume() {
 // The countdown may reach GO behind the menu (the game runs slowly there):
 // the pedals then wait for the resume.
 void Pause::Update() {
-  auto* race = MultiPlayer_Controller::instance.get();
+  auto* race = RaceState::current.get();
   if (!paused_ || !race || !race->isRace) return;
   raceWasOn_ = true;
   race->isRace = false;

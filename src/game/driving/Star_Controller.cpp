@@ -1,6 +1,6 @@
 #include "game/driving/Star_Controller.h"
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/race/Rank_Count.h"
 #include "platform/Engine.h"
 #include "platform/TweenShortcuts.h"

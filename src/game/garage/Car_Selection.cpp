@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "game/app/AdsManager.h"
-#include "game/app/Sound_Effect.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/rewards/CarWonCheer.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
 #include "game/save/UnlockedCarList.h"
-#include "game/save/Coin_Update.h"
+#include "game/wallet/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

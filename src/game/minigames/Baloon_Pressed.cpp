@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/minigames/Baloon_Handler.h"
-#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
+#include "game/wallet/Coin_Update.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Particles.h"

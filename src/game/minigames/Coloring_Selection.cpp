@@ -1,7 +1,7 @@
 #include "game/minigames/Coloring_Selection.h"
 
-#include "game/app/AdsManager.h"
-#include "game/app/Sound_Effect.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/Sound_Effect.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 

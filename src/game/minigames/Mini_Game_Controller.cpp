@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
 #include "platform/Engine.h"

@@ -1,10 +1,10 @@
 #include "game/minigames/Replace_Car.h"
 
-#include "game/app/Back_ToMainPage.h"
 #include "game/minigames/Puzzle_Controller.h"
-#include "game/save/Coin_Update.h"
+#include "game/navigation/Back_ToMainPage.h"
 #include "game/save/Keys.h"
 #include "game/save/StoredNumbers.h"
+#include "game/wallet/Coin_Update.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"

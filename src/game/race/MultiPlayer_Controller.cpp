@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "game/app/StartSound_Controller.h"
-#include "game/driving/BubbleLoad.h"
+#include "game/audio/StartSound_Controller.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/SmoothFollow2D.h"
 #include "game/race/Race_Manager.h"
 #include "game/save/Keys.h"
+#include "game/wallet/BubbleLoad.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -44,6 +44,7 @@ void MultiPlayer_Controller::SetCarIndex() {
   Setcount = 0;
   isRace = false;
   instance = this;
+  current = this;
   int index = Prefs().GetInt(keys::SelectedCar, 0);
   if (index < 0 || index >= static_cast<int>(cars.size())) {
     // Only the garage writes this key; an index it never wrote means a damaged save.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/driving/RaceState.h"
 #include "platform/Component.h"
 #include "platform/Template.h"
 
@@ -14,17 +15,15 @@ class CarController;
 class Image;
 class Race_Manager;
 
-class MultiPlayer_Controller : public Component {
+class MultiPlayer_Controller : public RaceState {
  public:
   static inline Ref<MultiPlayer_Controller> instance;
 
   std::vector<TemplateRef> cars;
   std::vector<TemplateRef> aiCars;
   std::vector<TemplateRef> aiCars2;
-  Ref<CarController> playerCar;
   Ref<CarController> enemy1, enemy2;
   TemplateRef racing_Set;
-  bool isRace = false;
   int Setcount = 0;
   float playerCount = 0, enemy1Count = 0, enemy2Count = 0;
   Ref<Race_Manager> playerManage, enemy1Manage, enemy2Manage;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "game/driving/BubbleLoad.h"
-#include "game/driving/CoinsGenerator.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/race/MultiPlayer_Controller.h"
@@ -11,6 +9,8 @@
 #include "game/save/Keys.h"
 #include "game/tracks/Active_Level.h"
 #include "game/tracks/Switch_GamePlay.h"
+#include "game/wallet/BubbleLoad.h"
+#include "game/wallet/CoinsGenerator.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/Engine.h"

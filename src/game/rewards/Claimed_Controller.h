@@ -3,8 +3,8 @@
 // Classic car categories. Closing the pop-up retires it for good.
 #pragma once
 
-#include "game/app/PopupTurn.h"
 #include "game/rewards/ClaimedTimer.h"
+#include "game/rewards/PopupTurn.h"
 
 namespace bb {
 

@@ -2,10 +2,10 @@
 
 #include "game/rewards/CarWonCheer.h"
 #include "game/rewards/GifPlayAnimation_Controller.h"
-#include "game/save/Coin_Update.h"
 #include "game/save/Keys.h"
-#include "game/save/UnlockedCarList.h"
 #include "game/save/StoredNumbers.h"
+#include "game/save/UnlockedCarList.h"
+#include "game/wallet/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

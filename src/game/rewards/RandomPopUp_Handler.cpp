@@ -1,6 +1,6 @@
 #include "game/rewards/RandomPopUp_Handler.h"
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/GifPlayAnimation_Controller.h"
 #include "game/save/Keys.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "game/app/PopupTurn.h"
+#include "game/rewards/PopupTurn.h"
 #include "platform/Component.h"
 
 namespace bb {

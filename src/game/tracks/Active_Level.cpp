@@ -1,6 +1,6 @@
 #include "game/tracks/Active_Level.h"
 
-#include "game/app/Sound_Effect.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/save/Keys.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

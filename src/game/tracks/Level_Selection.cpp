@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "game/app/Sound_Effect.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/save/Keys.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"

@@ -1,6 +1,6 @@
 #include "game/tracks/Level_View.h"
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/save/Keys.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"

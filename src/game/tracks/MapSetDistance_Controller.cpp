@@ -1,7 +1,7 @@
 #include "game/tracks/MapSetDistance_Controller.h"
 
-#include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
+#include "game/tracks/DriveMode.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
 #include "platform/Ui.h"
@@ -9,7 +9,7 @@
 namespace bb {
 
 void MapSetDistance_Controller::Start() {
-  if (!GameManager::IsEndless)
+  if (!DriveMode::endless)
     for (auto& badge : Distnce) SetShown(badge, false);
   for (std::size_t n = 1; n < DistanceText.size(); ++n) {
     int d = Prefs().GetInt(keys::DistanceCount(static_cast<int>(n)), 0);

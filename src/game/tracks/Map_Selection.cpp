@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "game/app/Sound_Effect.h"
-#include "game/driving/GameManager.h"
+#include "game/audio/Sound_Effect.h"
 #include "game/save/Keys.h"
+#include "game/tracks/DriveMode.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/SettingsStore.h"
@@ -39,7 +39,7 @@ constexpr Congrats kCongrats[] = {{2, 1, "Country"}, {3, 2, "Beach"}, {4, 3, "Mo
 void Map_Selection::Start() {
   instance = this;
   OnCheckMapUnlock();
-  if (GameManager::IsEndless) OnCheckEndlessMode();
+  if (DriveMode::endless) OnCheckEndlessMode();
   OnClickCongratulationScreen();
   OnCheckSprteSwipe();
   Invoke([this] { AutoHideCongrats(); }, 6, "AutoHideCongrats");
@@ -113,7 +113,7 @@ void Map_Selection::LoadMapSelection(int a) {
   Prefs().SetInt(keys::SelectedTry, 0);
   Prefs().SetInt(keys::SelectedMap, a);
   Prefs().SetInt(keys::MapChange, 1);
-  if (GameManager::IsEndless) SetShown(Loading, true);
+  if (DriveMode::endless) SetShown(Loading, true);
   Invoke([this] { LoadSceneSelected(); }, 3.5, "LoadSceneSelected");
 }
 
@@ -127,7 +127,7 @@ void Map_Selection::OnTempTry() {
   Prefs().SetInt(keys::SelectedMap, tempTry);
   Prefs().SetInt(keys::SelectedTry, 1);
   Prefs().SetInt(keys::MapChange, 1);
-  if (!GameManager::IsEndless) {
+  if (!DriveMode::endless) {
     engine().LoadScene("Level_Selection");
     return;
   }
@@ -146,12 +146,12 @@ void Map_Selection::OnClickRestrictMap(int a) {
     return;
   }
   Invoke([this] { LoadSceneSelected(); }, 3.5, "LoadSceneSelected");
-  if (GameManager::IsEndless) SetShown(Loading, true);
+  if (DriveMode::endless) SetShown(Loading, true);
   Prefs().SetInt(keys::SelectedMapLast, a);
 }
 
 void Map_Selection::LoadSceneSelected() {
-  if (!GameManager::IsEndless) {
+  if (!DriveMode::endless) {
     engine().LoadSceneAsync("Level_Selection");
     return;
   }
@@ -170,7 +170,7 @@ void Map_Selection::checkback() {
   // mini-game hub's road card: back goes to the hub when the child came from
   // it, else to the main page.
   const char* to = "Car_Selection";
-  if (GameManager::IsEndless) to = engine().PreviousSceneName() == "MiniGames" ? "MiniGames" : "Main_Page";
+  if (DriveMode::endless) to = engine().PreviousSceneName() == "MiniGames" ? "MiniGames" : "Main_Page";
   engine().LoadSceneAsync(to);
   ClickSound(engine());
 }

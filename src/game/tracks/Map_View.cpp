@@ -1,6 +1,6 @@
 #include "game/tracks/Map_View.h"
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/save/Keys.h"
 #include "platform/Animation.h"
 #include "platform/Engine.h"

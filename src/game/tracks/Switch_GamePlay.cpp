@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "game/driving/GameManager.h"
 #include "game/save/Keys.h"
+#include "game/tracks/DriveMode.h"
 #include "game/tracks/MapResources.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/TerrianHandler.h"
@@ -18,7 +18,7 @@ void Switch_GamePlay::Awake() { instance = this; }
 
 void Switch_GamePlay::Start() {
   playerLose = true;
-  GameManager::IsEndless = false;
+  DriveMode::endless = false;
   const bool again = again_ && racedMap_ >= 1 && racedMap_ <= 9;
   again_ = false;
   if (again) {

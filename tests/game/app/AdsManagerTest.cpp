@@ -1,7 +1,7 @@
 // The advert door: placement names, the rewarded advert's single reward, offline.
 #include <gtest/gtest.h>
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "platform/Harness.h"
 #include "support/GateSupport.h"
 

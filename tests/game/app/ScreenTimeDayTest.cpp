@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/app/ScreenTimeDay.h"
 #include "game/save/Keys.h"
+#include "game/shell/ScreenTimeDay.h"
 #include "platform/SettingsStore.h"
 
 namespace bb {

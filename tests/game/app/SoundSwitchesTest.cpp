@@ -1,10 +1,10 @@
 // The sound switches, the click player, the countdown sounds and the gameplay volumes.
 #include <gtest/gtest.h>
 
-#include "game/app/Sound_Effect.h"
-#include "game/app/Sound_Setting.h"
-#include "game/app/StartSound_Controller.h"
-#include "game/app/UiBgSound_Controll.h"
+#include "game/audio/Sound_Effect.h"
+#include "game/audio/Sound_Setting.h"
+#include "game/audio/StartSound_Controller.h"
+#include "game/audio/UiBgSound_Controll.h"
 #include "game/save/Keys.h"
 #include "platform/AudioSource.h"
 #include "platform/Harness.h"

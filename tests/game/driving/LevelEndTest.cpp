@@ -1,7 +1,7 @@
 // Results timing and the rating prompt, the star reveal and the pause menu.
 #include <gtest/gtest.h>
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Pause.h"
 #include "game/driving/Star_Controller.h"

@@ -1,7 +1,7 @@
 // The offer pop-up cycle of the menu screens and its shared close button.
 #include <gtest/gtest.h>
 
-#include "game/app/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/rewards/RandomPopUp_Handler.h"
 #include "game/save/Keys.h"
 #include "platform/Harness.h"

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/driving/BubbleLoad.h"
-#include "game/driving/CoinsGenerator.h"
-#include "game/save/CoinAdd_Controller.h"
-#include "game/save/Coins_AnimationReward.h"
 #include "game/save/Keys.h"
-#include "game/save/MoveCoins.h"
+#include "game/wallet/BubbleLoad.h"
+#include "game/wallet/CoinAdd_Controller.h"
+#include "game/wallet/CoinsGenerator.h"
+#include "game/wallet/Coins_AnimationReward.h"
+#include "game/wallet/MoveCoins.h"
 #include "platform/AudioSource.h"
 #include "platform/Collider2D.h"
 #include "platform/Harness.h"

@@ -1,9 +1,0 @@
-#include "game/app/BackHome.h"
-
-#include "platform/Engine.h"
-
-namespace bb {
-
-void BackHome::LoadHome() { engine().LoadScene(0); }
-
-}  // namespace bb

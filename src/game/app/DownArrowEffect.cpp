@@ -1,9 +1,0 @@
-#include "game/app/DownArrowEffect.h"
-
-#include "game/effects/rightarrow.h"
-
-namespace bb {
-
-void DownArrowEffect::Start() { Nudge(*gameObject(), {0, -0.2f}, -1); }
-
-}  // namespace bb

@@ -1,9 +1,0 @@
-#include "game/app/splashScript.h"
-
-#include "platform/Engine.h"
-
-namespace bb {
-
-void splashScript::Start() { engine().LoadScene("Loading"); }
-
-}  // namespace bb
