@@ -95,7 +95,8 @@ void GifBoxMain_Controller::OnCheckLoadGifRandomPickItem() {
   if (VehicleList.empty() && cuurentId < 2) cuurentId += 2;
   if (cuurentId == 2 || cuurentId == 3) {
     cuurentcash = random().Range(500, 999);
-    if (Cashtext) Cashtext->text = "+" + std::to_string(cuurentcash);
+    // Built by appending: GCC 12 warns (wrongly) on "+" + std::to_string(...).
+    if (Cashtext) Cashtext->text = std::string("+").append(std::to_string(cuurentcash));
     SetShown(Cash, true);
     if (GameObject* v = ObjectOf(Vehicle)) v->SetActive(false);
     return;
