@@ -26,6 +26,7 @@ Registry BuildRegistry() {
   art::AddBackgroundArt(r.list);
   art::AddSkyArt(r.list);
   art::AddMiniGameArt(r.list);
+  art::AddColouringArt(r.list);
   art::AddMenuArt(r.list);
   art::AddRewardArt(r.list);
   for (std::size_t i = 0; i < r.list.size(); ++i) {

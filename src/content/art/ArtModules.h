@@ -25,6 +25,7 @@ void AddMapArt(ArtList& list);
 void AddBackgroundArt(ArtList& list);
 void AddSkyArt(ArtList& list);
 void AddMiniGameArt(ArtList& list);
+void AddColouringArt(ArtList& list);
 void AddMenuArt(ArtList& list);
 void AddRewardArt(ArtList& list);
 
