@@ -8,7 +8,7 @@
 #include "content/CarCatalogue.h"
 #include "content/CarTemplates.h"
 #include "content/art/ArtLibrary.h"
-#include "content/scenes/TestTrack.h"
+#include "content/scenes/GamePlayTestTrack.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"
 #include "platform/Collider2D.h"

@@ -4,7 +4,8 @@
 // cards nobody asked for.
 #include <gtest/gtest.h>
 
-#include "content/scenes/RewardPanels.h"
+#include "content/UiKit.h"
+#include "content/scenes/SharedOverlays.h"
 #include "flows/FlowSupport.h"
 #include "game/ads/AdsManager.h"
 #include "game/race/MultiPlayer_Controller.h"

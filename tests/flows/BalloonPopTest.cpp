@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedOverlays.h"
 #include "flows/MiniGameSupport.h"
 #include "game/ads/AdsManager.h"
 #include "game/app/MenuFocus.h"

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedOverlays.h"
 #include "flows/FlowSupport.h"
 #include "game/driving/GameManager.h"
 #include "game/driving/LevelComplete_Controller.h"

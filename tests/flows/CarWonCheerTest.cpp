@@ -7,7 +7,8 @@
 #include <string>
 
 #include "content/CarCatalogue.h"
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedOverlays.h"
+#include "content/scenes/SharedRewards.h"
 #include "flows/FlowSupport.h"
 #include "game/garage/Car_Selection.h"
 #include "game/rewards/CarWonCheer.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/art/MiniGameArt.h"
-#include "content/scenes/MiniGameParts.h"
+#include "content/scenes/SharedPadPointer.h"
 #include "flows/MiniGameSupport.h"
 #include "game/app/MenuFocus.h"
 #include "game/minigames/ColoringBoard.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedRewards.h"
 #include "flows/FlowSupport.h"
 #include "game/rewards/StartMoment.h"
 #include "game/save/Keys.h"

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedOverlays.h"
+#include "content/scenes/SharedRewards.h"
 #include "flows/FlowSupport.h"
 #include "game/ads/AdsManager.h"
 #include "game/driving/GameManager.h"

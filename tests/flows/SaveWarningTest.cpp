@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedOverlays.h"
 #include "game/save/Keys.h"
 #include "platform/Harness.h"
 #include "platform/SettingsStore.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedOverlays.h"
 #include "flows/FlowSupport.h"
 #include "game/driving/GameManager.h"
 #include "game/race/MultiPlayer_Controller.h"

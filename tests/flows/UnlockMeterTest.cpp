@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/CarCatalogue.h"
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedOverlays.h"
 #include "flows/FlowSupport.h"
 #include "game/ads/AdsManager.h"
 #include "game/garage/Percentage_Controller.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/levels/LevelTable.h"
-#include "content/scenes/TestTrack.h"
+#include "content/scenes/GamePlayTestTrack.h"
 #include "flows/FlowSupport.h"
 #include "game/driving/CarController.h"
 #include "game/driving/GameManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "content/GameContent.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedOverlays.h"
 #include "game/app/Autoplay.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/save/StartupDefaults.h"

@@ -6,8 +6,10 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/MiniGameParts.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedButtons.h"
+#include "content/scenes/SharedSceneCores.h"
+#include "content/scenes/SharedSkies.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/audio/Sound_Effect.h"
 #include "game/effects/NotYetAnswer.h"
 #include "game/minigames/Claw_Handler.h"

@@ -4,9 +4,10 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/SceneParts.h"
 #include "content/art/MiniGameArt.h"
-#include "content/scenes/MiniGameParts.h"
+#include "content/scenes/SharedButtons.h"
+#include "content/scenes/SharedSceneCores.h"
+#include "content/scenes/SharedSkies.h"
 #include "game/minigames/Coloring_Selection.h"
 #include "platform/Animation.h"
 

@@ -2,14 +2,14 @@
 // and horn buttons, the speed gauge, the distance bar, coins, pause and the
 // sound and vibration toggles.
 #include "content/UiKit.h"
+#include "content/scenes/GamePlayComponents.h"
 #include "content/scenes/GamePlayUi.h"
-#include "content/scenes/SceneHelpers.h"
-#include "content/scenes/SceneParts.h"
-#include "game/effects/NotYetAnswer.h"
-#include "platform/Animation.h"
+#include "content/scenes/SharedButtons.h"
 #include "game/driving/CarInput.h"
 #include "game/driving/SpeedMeter_Controller.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/tracks/Active_Level.h"
+#include "platform/Animation.h"
 
 namespace bb {
 

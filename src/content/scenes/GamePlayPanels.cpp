@@ -1,11 +1,11 @@
 // The gameplay scene's panels: match-making before the race, the results,
 // the pause menu, the new-map pop-up and the next-race panel.
 #include "content/UiKit.h"
+#include "content/scenes/GamePlayComponents.h"
 #include "content/scenes/GamePlayUi.h"
-#include "content/scenes/SceneHelpers.h"
-#include "content/scenes/SceneParts.h"
-#include "game/effects/NotYetAnswer.h"
+#include "content/scenes/SharedButtons.h"
 #include "game/driving/Star_Controller.h"
+#include "game/effects/NotYetAnswer.h"
 #include "game/race/Connected_Player.h"
 #include "game/race/Connecting_Serever.h"
 #include "game/tracks/MapUnlock_Division.h"

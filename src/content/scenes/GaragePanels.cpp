@@ -3,9 +3,9 @@
 
 #include "content/UiKit.h"
 #include "content/scenes/GarageUi.h"
-#include "content/scenes/RewardPanels.h"
-#include "content/scenes/SceneHelpers.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedLoadingOverlay.h"
+#include "content/scenes/SharedRewards.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/audio/Sound_Effect.h"
 #include "game/garage/Car_Selection.h"
 #include "game/garage/randomCarEnableBtn.h"

@@ -6,8 +6,8 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/MenuHelpers.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/MenuComponents.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/LoadScreenWithNativeAd_CB.h"
 #include "game/effects/LoopRotate.h"

@@ -1,7 +1,7 @@
 // The main page's panels: settings, privacy notice, rating and exit.
 #include "content/UiKit.h"
 #include "content/scenes/MainPageUi.h"
-#include "content/scenes/MenuHelpers.h"
+#include "content/scenes/SharedBackKey.h"
 #include "game/audio/Sound_Setting.h"
 #include "game/effects/hearteffect.h"
 #include "game/rewards/PopupTurn.h"

@@ -3,8 +3,10 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/MiniGameParts.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedButtons.h"
+#include "content/scenes/SharedCoins.h"
+#include "content/scenes/SharedSceneCores.h"
+#include "content/scenes/SharedSkies.h"
 #include "game/audio/Sound_Effect.h"
 #include "game/minigames/Mini_Game_Controller.h"
 #include "platform/Animation.h"

@@ -5,7 +5,7 @@
 
 #include "content/Scenes.h"
 #include "content/UiKit.h"
-#include "content/scenes/MenuHelpers.h"
+#include "content/scenes/MenuComponents.h"
 #include "game/ads/AdsManager.h"
 #include "game/effects/FillUpFast.h"
 #include "game/shell/SplashAnimation.h"

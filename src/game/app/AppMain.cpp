@@ -5,8 +5,7 @@
 #include <random>
 
 #include "content/GameContent.h"
-#include "content/scenes/RewardPanels.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedOverlays.h"
 #include "game/app/Autoplay.h"
 #include "game/app/CommandLine.h"
 #include "game/app/MenuFocus.h"

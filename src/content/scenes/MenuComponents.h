@@ -1,6 +1,7 @@
-// Small components the menu screens' author adds to glue them together: the
-// splash's hand-over, the loading car's drive-in, a camera that keeps up
-// with the demonstration car, and buttons the back key presses.
+// Small components the menu screens' builders add to glue them together:
+// the splash's hand-over, the loading car's drive-in, a camera that keeps up
+// with the demonstration car, the garage's price tags and the level buttons'
+// locks.
 #pragma once
 
 #include <string>
@@ -57,12 +58,28 @@ class FollowCarX : public Component {
   void LateUpdate() override;
 };
 
-// The back key (Escape, a controller's B) presses this button while it is on
-// screen, unless a pop-up it is not on lies over it: that pop-up's own close
-// answers the key first. A press takes the key from the components after it.
-class ClickOnBackKey : public Component {
+// A locked car's price tag: shows the coin and the price; once its picture
+// is the purchased mark the price goes (the tag's tap then chooses the car).
+class PriceTagView : public Component {
  public:
-  void Update() override;
+  std::string purchased;
+  Ref<GameObject> price;  // the coin and the number
+  void LateUpdate() override;
+};
+
+// A level button can be tapped once its lock has gone.
+class ButtonFollowsLock : public Component {
+ public:
+  Ref<GameObject> lock;
+  void LateUpdate() override;
+};
+
+// Loads a scene after a pause (the splash's hand-over).
+class LoadSceneAfter : public Component {
+ public:
+  std::string scene;
+  double seconds = 2;
+  void Start() override;
 };
 
 }  // namespace bb

@@ -1,15 +1,15 @@
-// The gift box, its timer button, the offer pop-up host and the achievement
-// timer, built so that any menu screen can drop them in.
-#include "content/scenes/RewardPanels.h"
+#include "content/scenes/SharedRewards.h"
 
 #include <string>
 
 #include "content/CarCatalogue.h"
-#include "content/art/ArtLibrary.h"
-#include "content/scenes/MenuHelpers.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedBackKey.h"
+#include "content/scenes/SharedButtons.h"
+#include "content/scenes/SharedCarPicture.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/ads/AdsManager.h"
 #include "game/effects/NotYetAnswer.h"
+#include "game/rewards/CarWonCheer.h"
 #include "game/rewards/Claimed_Controller.h"
 #include "game/rewards/Claimed_Controller1.h"
 #include "game/rewards/Claimed_Controller2.h"
@@ -21,7 +21,6 @@
 #include "game/rewards/RandomPopUp_Handler.h"
 #include "game/save/Keys.h"
 #include "game/shell/RewardVideoAdCaller_CB.h"
-#include "game/wallet/Coin_Update.h"
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Particles.h"
@@ -182,41 +181,6 @@ GameObject* BuildOpenBox(Engine& e, GameObject* canvas, GiftBox& g) {
 }
 }  // namespace
 
-Image* WholeCarPicture(Engine& e, GameObject* parent, const std::string& name, ui::Place place) {
-  Image* car = ui::Picture(e, parent, name, "", place);
-  car->raycastTarget = false;
-  car->color = Color::Clear();  // the whole car is drawn on top of it
-  auto* whole = car->gameObject()->AddComponent<WholeCarOf>();
-  whole->body = car;
-  whole->whole = ui::Picture(e, car->gameObject(), name + "Body", "", At(0.5f, 0.5f, 0, 0, place.size.x, place.size.y));
-  whole->rearWheel = ui::Picture(e, car->gameObject(), name + "Rear", "", At(0.5f, 0.5f, 0, 0, 40, 40));
-  whole->frontWheel = ui::Picture(e, car->gameObject(), name + "Front", "", At(0.5f, 0.5f, 0, 0, 40, 40));
-  for (Image* part : {whole->rearWheel.get(), whole->frontWheel.get(), whole->whole.get()}) part->raycastTarget = false;
-  return car;
-}
-
-void WholeCarOf::LateUpdate() {
-  if (!body || !whole || body->sprite == shown_) return;
-  shown_ = body->sprite;
-  whole->sprite = shown_;
-  for (const CarInfo& car : Cars()) {
-    if (car.picture != shown_) continue;
-    const CarPictureLayout layout = CarLayout(car);
-    auto place = [&](const Ref<Image>& wheel, Vec2 at) {
-      if (!wheel) return;
-      wheel->sprite = car.wheel;
-      auto* rt = wheel->GetComponent<RectTransform>();
-      // Picture pixels to the image's own size.
-      const float sx = whole->GetComponent<RectTransform>()->sizeDelta.x / static_cast<float>(layout.width);
-      const float sy = whole->GetComponent<RectTransform>()->sizeDelta.y / static_cast<float>(layout.height);
-      rt->anchoredPosition = {(at.x - static_cast<float>(layout.width) / 2) * sx, (static_cast<float>(layout.height) / 2 - at.y) * sy};
-      rt->sizeDelta = {2 * layout.wheelRadius * sx, 2 * layout.wheelRadius * sy};
-    };
-    place(rearWheel, layout.rearWheel);
-    place(frontWheel, layout.frontWheel);
-  }
-}
-
 GiftBox BuildGiftBox(Engine& e, GameObject* canvas, GameObject* giftTimer) {
   GiftBox g;
   g.boxes = BuildBoxes(e, canvas, g, giftTimer);
@@ -317,6 +281,35 @@ GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place
                     [timer] { timer->OnChechCross(); });
   badge->SetActive(true);
   return badge;
+}
+
+// The won car's moment, over everything but the parental gate: a dim that
+// holds the screen's taps while it lasts, a burst of confetti behind the car
+// (wheels and all) and the cheer.
+CarWonCheer* BuildCarWonCheer(Engine& e) {
+  if (auto* shown = e.FindFirst<CarWonCheer>(true)) return shown;
+  GameObject* canvas = ui::Canvas(e, "CarWonCanvas", 45);
+  auto* cheer = canvas->AddComponent<CarWonCheer>();
+  GameObject* dim = ui::Fill(e, canvas, "CarWon", Color{0.05f, 0.06f, 0.16f, 0.6f});
+  Image* burst = ui::Picture(e, dim, "CarWonBurst", "Confetti", At(0.5f, 0.5f, 0, 40, 1300, 820));
+  burst->raycastTarget = false;
+  auto* spin = burst->gameObject()->AddComponent<SimpleAnimation>();
+  spin->kind = AnimationKind::Pulse;
+  spin->amount = 0.08f;
+  spin->unscaledTime = true;
+  cheer->car = WholeCarPicture(e, dim, "CarWonCar", At(0.5f, 0.5f, 0, 0, 760, 380));
+  auto* confetti = dim->AddComponent<ParticleSystem>();
+  confetti->playOnAwake = false;
+  confetti->loop = false;
+  confetti->burstCount = 120;
+  confetti->randomColors = true;
+  confetti->spread = 360;
+  confetti->startSpeed = 8;
+  cheer->confetti = confetti;
+  cheer->cheer = AddSound(e, canvas, "CarWonCheerSound", "cheer");
+  cheer->overlay = dim;
+  dim->SetActive(false);
+  return cheer;
 }
 
 namespace {
@@ -429,27 +422,6 @@ Button* CooldownRewardButton(Engine& e, GameObject* parent, const std::string& n
     if (self) self->SetEnabled(false);
   });
   return b;
-}
-
-void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet) {
-  // The pop-up lies over the whole screen, on a canvas of its own.
-  GameObject* canvas = ui::Canvas(e, "CoinOfferCanvas", 40);
-  GameObject* pop = ui::PopupPanel(e, canvas, "GetCoinToPlayVideo", {900, 620});
-  GameObject* panel = pop->FindChild("GetCoinToPlayVideo_Panel");
-  for (int i = 0; i < 3; ++i)
-    ui::Picture(e, panel, "CoinOfferCoin" + std::to_string(i), "Icon_Coin",
-                At(0.5f, 0.5f, -300.0f + 90.0f * static_cast<float>(i), 120.0f - 20.0f * static_cast<float>(i % 2), 150, 150));
-  ui::Label(e, panel, "CoinOfferAmount", "+50", At(0.5f, 0.5f, -150, -80, 260, 110), 90, Color::Hex(0xffe066));
-  CooldownRewardButton(e, panel, "CoinOfferWatch", 0, At(0.5f, 0.5f, 200, 20, 260, 260), 2, kFreeCoinsRestHours);
-  Ref<Coin_Update> w = wallet;
-  ui::PictureButton(e, panel, "CoinOfferClose", "Icon_Close", At(1, 1, -10, -10, 160, 160), [w] {
-    if (w) w->OnClickPopUpDisable();
-  })->gameObject()->AddComponent<ClickOnBackKey>();  // the back key closes it before leaving the screen
-  pop->SetActive(false);
-  wallet->GetCoinToPlayVideo = pop;
-  ui::PictureButton(e, walletBox, "CoinOfferButton", "Icon_Ad", At(0, 0.5f, -90, 0, 150, 150), [w] {
-    if (w) w->PlayVideoBtn();
-  });
 }
 
 }  // namespace bb

@@ -1,6 +1,7 @@
-// Small components the gameplay scene's author adds to glue the screen
+// Small components the driving screens' builders add to glue them
 // together: filling the match cards, placing the finish line, picking the
-// stars to reveal, the developer panel's key combination.
+// stars to reveal, the back key in a race, the idle hint, the developer
+// panel's key combination, the test drive's start and the tap bubbles.
 #pragma once
 
 #include <string>
@@ -132,18 +133,6 @@ class DivisionMirror : public Component {
   void LateUpdate() override;
 };
 
-}  // namespace bb
-
-namespace bb {
-
-// Loads a scene after a pause (the splash's hand-over).
-class LoadSceneAfter : public Component {
- public:
-  std::string scene;
-  double seconds = 2;
-  void Start() override;
-};
-
 // The test scene's stand-in for the race: the pedals work at once and the
 // finish is at a fixed distance.
 class TestDriveStarter : public Component {
@@ -155,19 +144,11 @@ class TestDriveStarter : public Component {
   Routine Begin();
 };
 
-}  // namespace bb
-
-namespace bb {
-
 // Shows the wallet on its label when the scene starts.
 class WalletLabel : public Component {
  public:
   void Start() override;
 };
-
-}  // namespace bb
-
-namespace bb {
 
 // Lets a tappable bubble float up ahead of the player's car now and then
 // during the race: a little extra for small fingers.
@@ -186,67 +167,6 @@ class Rise : public Component {
   float speed = 0.8f;
   float drift = 0;  // sideways, units per second
   void Update() override;
-};
-
-}  // namespace bb
-
-namespace bb {
-
-class Image;
-class Slider;
-
-// The loading overlay of the menu screens: while shown, a car drives along
-// its road as the bar fills over `seconds`; with a scene named, that scene is
-// loaded once the bar is full.
-class LoadingOverlayView : public Component {
- public:
-  Ref<GameObject> car;
-  Ref<Image> carPicture;  // shows the car chosen for play
-  Ref<Slider> bar;
-  float roadFrom = -600, roadTo = 600;  // the car's x along the road
-  float roadY = -100;
-  double seconds = 2.5;
-  std::string scene;
-  void OnEnable() override;
-  void Update() override;
-
- private:
-  double shownFor_ = 0;
-  bool loading_ = false;
-};
-
-// The device back key (Escape) taps the first of these buttons on screen:
-// list a pop-up's close before the screen's own back button.
-class BackKeyTaps : public Component {
- public:
-  std::vector<Ref<Button>> buttons;
-  Ref<GameObject> busy;  // while this is shown (a loading overlay) the key waits
-  std::vector<Ref<GameObject>> busyToo;  // more such panels (a gift box opening)
-  // Takes the key from the components after this one when it answered it
-  // (tapped a button or waited): a screen's own back-key action underneath,
-  // such as the main page's exit question, then stays put.
-  bool takesKey = false;
-  void Update() override;
-};
-
-// A locked car's price tag: shows the coin and the price; once its picture
-// is the purchased mark the price goes (the tag's tap then chooses the car).
-class PriceTagView : public Component {
- public:
-  std::string purchased;
-  Ref<GameObject> price;  // the coin and the number
-  void LateUpdate() override;
-};
-
-}  // namespace bb
-
-namespace bb {
-
-// A level button can be tapped once its lock has gone.
-class ButtonFollowsLock : public Component {
- public:
-  Ref<GameObject> lock;
-  void LateUpdate() override;
 };
 
 }  // namespace bb

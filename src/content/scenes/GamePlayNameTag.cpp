@@ -1,4 +1,4 @@
-#include "content/scenes/NameTag.h"
+#include "content/scenes/GamePlayNameTag.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
-// Reward pieces a menu screen can drop in: the gift box with its timer
-// button, the offer pop-up host with the rating pop-up, the achievement
-// timer badge with its celebration, and the advert card over every screen.
+// Reward pieces a screen can drop in: the gift box with its timer button,
+// the offer pop-up host with the rating pop-up, the achievement timer badge
+// with its celebration, the won car's moment, and the reward buttons that
+// play a rewarded advert.
 #pragma once
 
 #include <functional>
@@ -11,27 +12,13 @@
 
 namespace bb {
 
+class Button;
 class CarWonCheer;
 class Claimed_Controller1;
 class GifPlayAnimation_Controller;
 class GifBoxMain_Controller;
 class RandomPopUp_Handler;
-
-// Shows the whole car (body and wheels) for the body picture another image
-// holds: the gift box draws its car prize through it.
-class Image;
-class WholeCarOf : public Component {
- public:
-  Ref<Image> body, whole, rearWheel, frontWheel;
-  void LateUpdate() override;
-
- private:
-  std::string shown_;
-};
-
-// An image for a car's body picture that is drawn as the whole car; set
-// its sprite to a body picture name.
-Image* WholeCarPicture(Engine& e, GameObject* parent, const std::string& name, ui::Place place);
+class RewardVideoAdCaller_CB;
 
 struct GiftBox {
   GameObject* boxes = nullptr;  // first stage: three wobbling boxes
@@ -56,12 +43,11 @@ RandomPopUp_Handler* BuildOfferPopups(Engine& e, GameObject* canvas, GameObject*
 
 // The trophy badge counting down to the Normal and Classic cars, with the
 // celebration pop-up it opens when the time is up.
+GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
+
 // The won car's moment (CarWonCheer), once per screen.
 CarWonCheer* BuildCarWonCheer(Engine& e);
 
-GameObject* BuildAchievementTimer(Engine& e, GameObject* canvas, ui::Place place);
-
-class Button;
 // What a screen's back key needs of the reward pieces: the pop-ups' close
 // buttons, to list before the screen's own back button, and the opened gift
 // box, while which the key waits (it would otherwise lose the prize).
@@ -81,13 +67,11 @@ RewardPopups AddMenuRewardPanels(Engine& e, GameObject* canvas);
 
 // A picture button that plays a rewarded advert and pays reward `kind` (an
 // advert picture with a sparkle); the child chooses it, nothing plays by itself.
-class Button;
 Button* RewardButton(Engine& e, GameObject* parent, const std::string& name, int kind, ui::Place place);
 
 // How a reward button answers a press that plays no advert: with no
 // connection it pays its reward all the same (as the unlock meter and the
 // gift box do); used up or resting, it says not yet. RewardButton has both.
-class RewardVideoAdCaller_CB;
 void AnswerWithoutAdvert(Engine& e, Button* button, RewardVideoAdCaller_CB* caller);
 
 // A reward button that rests after paying: for `hours` of wall-clock time
@@ -98,13 +82,5 @@ Button* CooldownRewardButton(Engine& e, GameObject* parent, const std::string& n
                              int timer, float hours);
 // How long a free-coins advert button rests.
 inline constexpr float kFreeCoinsRestHours = 0.25f;
-
-// The get-coins pop-up beside a wallet label: a button next to the label
-// opens it, and it offers fifty coins for an advert.
-class Coin_Update;
-void AddCoinOffer(Engine& e, GameObject* walletBox, Coin_Update* wallet);
-
-// The advert card over every screen (kept across scene loads).
-GameObject* AddAdvertCard(Engine& e);
 
 }  // namespace bb

@@ -1,4 +1,4 @@
-#include "content/scenes/TestTrack.h"
+#include "content/scenes/GamePlayTestTrack.h"
 
 #include <cmath>
 

@@ -1,33 +1,20 @@
-// The pieces the menu screens share: their core objects and the loading overlay.
+#include "content/scenes/SharedLoadingOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "content/CarCatalogue.h"
 #include "content/UiKit.h"
-#include "content/scenes/RewardPanels.h"
-#include "content/scenes/SceneHelpers.h"
-#include "content/scenes/SceneParts.h"
-#include "game/ads/AdsManager.h"
-#include "game/audio/Sound_Effect.h"
+#include "content/scenes/SharedCarPicture.h"
+#include "content/scenes/SharedSkies.h"
 #include "game/save/Keys.h"
 #include "platform/Animation.h"
-#include "platform/AudioSource.h"
 #include "platform/SettingsStore.h"
-#include "platform/Sprite.h"
+#include "platform/Ui.h"
 
 namespace bb {
 
 using ui::At;
-
-GameObject* BuildMenuCore(Engine& e, int skyMap) {
-  AdsManager::Ensure(e);
-  GameObject* cam = e.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->localPosition = {0, 0, -15};
-  cam->AddComponent<Camera>()->background = Color::Hex(0x8fd8ff);
-  AddClickSounds(e);
-  AddMenuMusic(e);
-  GameObject* canvas = ui::Canvas(e, "Canvas");
-  ScreenSky(e, canvas, "Sky", skyMap);
-  return canvas;
-}
 
 GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string& name, double seconds,
                                 const std::string& scene) {
@@ -60,6 +47,27 @@ GameObject* BuildLoadingOverlay(Engine& e, GameObject* canvas, const std::string
   view->scene = scene;
   root->SetActive(false);
   return root;
+}
+
+void LoadingOverlayView::OnEnable() {
+  shownFor_ = 0;
+  if (const CarInfo* chosen = FindCar(Prefs().GetInt(keys::SelectedCar, 0)); chosen && carPicture)
+    carPicture->sprite = chosen->picture;
+  loading_ = false;
+}
+
+void LoadingOverlayView::Update() {
+  shownFor_ += time().unscaledDeltaTime;
+  float t = seconds > 0 ? static_cast<float>(std::min(1.0, shownFor_ / seconds)) : 1.0f;
+  if (bar) bar->SetValue(bar->minValue + (bar->maxValue - bar->minValue) * t);
+  if (car)
+    if (auto* rt = car->GetComponent<RectTransform>())
+      rt->anchoredPosition = {roadFrom + (roadTo - roadFrom) * t,
+                              roadY + 14 * std::fabs(std::sin(static_cast<float>(shownFor_) * 7))};
+  if (t >= 1 && !scene.empty() && !loading_) {
+    loading_ = true;
+    engine().LoadSceneAsync(scene);
+  }
 }
 
 }  // namespace bb

@@ -1,53 +1,14 @@
-#include "content/scenes/MiniGameParts.h"
+#include "content/scenes/SharedPadPointer.h"
 
 #include <algorithm>
 
-#include "content/scenes/RewardPanels.h"
-#include "content/scenes/SceneParts.h"
-#include "game/ads/AdsManager.h"
-#include "game/audio/Sound_Effect.h"
-#include "game/wallet/Coin_Update.h"
+#include "content/UiKit.h"
 #include "platform/Engine.h"
-#include "platform/Sprite.h"
-#include "platform/TweenShortcuts.h"
 #include "platform/Ui.h"
 
 namespace bb {
 
 using ui::At;
-
-GameObject* BuildMiniGameCore(Engine& e, Color sky) {
-  AdsManager::Ensure(e);
-  GameObject* cam = e.CreateObject("Main Camera");
-  cam->tag = "MainCamera";
-  cam->localPosition = {0, 0, -15};
-  auto* c = cam->AddComponent<Camera>();
-  c->fieldOfView = 50;
-  c->background = sky;
-  AddClickSounds(e)->Effect_Sound = {"boing", "pop"};
-  AddMenuMusic(e);
-  return cam;
-}
-
-void WorldBackdrop(Engine& e, int skyMap, Color tint) {
-  GameObject* o = e.CreateObject("Backdrop");
-  o->localPosition = {0, 0, 0};
-  WorldSky(e, o, skyMap, {25.2f, 14.2f}, 1, tint);
-}
-
-GameObject* BackButton(Engine& e, GameObject* canvas, const std::string& scene) {
-  return ScreenBackButton(e, canvas, scene)->gameObject();
-}
-
-Text* WalletBox(Engine& e, GameObject* canvas) {
-  GameObject* box = ui::Group(e, canvas, "CoinBox", At(1, 1, -200, -90, 330, 120));
-  ui::Picture(e, box, "CoinIcon", "Icon_Coin", At(0, 0.5f, 60, 0, 110, 110));
-  Text* t = ui::Label(e, box, "CoinText", "0", At(0, 0.5f, 210, 0, 200, 90), 64, Color::Hex(0xffe066), TextAlign::Left);
-  auto* wallet = t->gameObject()->AddComponent<Coin_Update>();
-  wallet->Coin_Text = t;
-  AddCoinOffer(e, box, wallet);
-  return t;
-}
 
 PadPointer* AddPadPointer(Engine& e) {
   // Named so that the menu focus leaves the arrows to this pointer.
@@ -58,12 +19,6 @@ PadPointer* AddPadPointer(Engine& e) {
   auto* p = canvas->AddComponent<PadPointer>();
   p->hand = hand->gameObject();
   return p;
-}
-
-void CoinFloatUp(GameObject& coin) {
-  DoMoveY(coin, coin.position().y + 2.5f, 0.8f).SetEase(Ease::OutQuad);
-  if (auto* s = coin.GetComponent<SpriteRenderer>()) DoFade(*s, 0, 0.8f).SetDelay(0.3f);
-  coin.engine().Destroy(&coin, 1.2);
 }
 
 void PadPointer::Update() {

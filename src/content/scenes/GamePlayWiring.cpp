@@ -3,10 +3,10 @@
 // run display, the try-again panel after a crash and the breaks for advert cards.
 #include <string>
 
+#include "content/scenes/GamePlayComponents.h"
+#include "content/scenes/GamePlayTryAgainPanel.h"
 #include "content/scenes/GamePlayUi.h"
-#include "content/scenes/SceneHelpers.h"
-#include "content/scenes/SceneParts.h"
-#include "content/scenes/TryAgainPanel.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/ads/AdvertBreak.h"
 #include "game/audio/StartSound_Controller.h"
 #include "game/driving/GameManager.h"

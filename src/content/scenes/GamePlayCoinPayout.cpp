@@ -5,8 +5,8 @@
 
 #include "content/UiKit.h"
 #include "content/scenes/GamePlayUi.h"
-#include "content/scenes/RewardPanels.h"
-#include "content/scenes/SceneParts.h"
+#include "content/scenes/SharedRewards.h"
+#include "content/scenes/SharedSounds.h"
 #include "game/driving/Flying_POp.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/shell/RewardVideoAdCaller_CB.h"

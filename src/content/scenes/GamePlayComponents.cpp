@@ -1,12 +1,16 @@
-#include "content/scenes/SceneHelpers.h"
+#include "content/scenes/GamePlayComponents.h"
 
 #include <algorithm>
 #include <string>
 
 #include "content/art/ArtLibrary.h"
+#include "game/driving/BubbleClick.h"
+#include "game/driving/CarController.h"
 #include "game/driving/CarInput.h"
+#include "game/driving/GameManager.h"
 #include "game/driving/LevelComplete_Controller.h"
 #include "game/driving/Pause.h"
+#include "game/driving/SmoothFollow2D.h"
 #include "game/driving/Star_Controller.h"
 #include "game/race/Connected_Player.h"
 #include "game/race/MultiPlayer_Controller.h"
@@ -16,10 +20,15 @@
 #include "game/shell/ParentalGate.h"
 #include "game/tracks/MapUnlock_Division.h"
 #include "game/tracks/Switch_GamePlay.h"
+#include "game/wallet/BubbleLoad.h"
 #include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Collider2D.h"
 #include "platform/Engine.h"
+#include "platform/Particles.h"
 #include "platform/Physics.h"
 #include "platform/SettingsStore.h"
+#include "platform/Sprite.h"
 #include "platform/Ui.h"
 
 namespace bb {
@@ -156,20 +165,6 @@ void DivisionMirror::LateUpdate() {
       if (markers[r][m] && (*lit[r])[m]) markers[r][m]->SetActive((*lit[r])[m]->activeSelf());
 }
 
-}  // namespace bb
-
-#include "game/driving/GameManager.h"
-#include "game/race/MultiPlayer_Controller.h"
-#include "game/wallet/BubbleLoad.h"
-
-namespace bb {
-
-void LoadSceneAfter::Start() {
-  std::string name = scene;
-  Engine* e = &engine();
-  Invoke([e, name] { e->LoadScene(name); }, seconds, "LoadScene");
-}
-
 Routine TestDriveStarter::Begin() {
   if (MultiPlayer_Controller::instance) MultiPlayer_Controller::instance->isRace = true;
   if (BubbleLoad::instance) BubbleLoad::instance->OnCheckUiObjecteEnable();
@@ -180,26 +175,9 @@ Routine TestDriveStarter::Begin() {
     if (auto* m = gm->GetComponent<GameManager>()) m->targetDistance = targetDistance;
 }
 
-}  // namespace bb
-
-namespace bb {
-
 void WalletLabel::Start() {
   if (auto* t = GetComponent<Text>()) t->text = CoinLabel(Prefs().GetInt(keys::Coins, 0));
 }
-
-}  // namespace bb
-
-#include "game/driving/BubbleClick.h"
-#include "game/driving/CarController.h"
-#include <algorithm>
-#include "game/driving/SmoothFollow2D.h"
-#include "platform/AudioSource.h"
-#include "platform/Collider2D.h"
-#include "platform/Particles.h"
-#include "platform/Sprite.h"
-
-namespace bb {
 
 namespace {
 TemplateRef PopBurst() {

@@ -1,4 +1,4 @@
-#include "content/scenes/TryAgainPanel.h"
+#include "content/scenes/GamePlayTryAgainPanel.h"
 
 #include <cmath>
 #include <string>

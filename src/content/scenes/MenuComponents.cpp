@@ -1,8 +1,7 @@
-#include "content/scenes/MenuHelpers.h"
+#include "content/scenes/MenuComponents.h"
 
 #include <algorithm>
 
-#include "game/rewards/PopupTurn.h"
 #include "game/shell/WheelRot.h"
 #include "platform/Engine.h"
 #include "platform/TweenShortcuts.h"
@@ -49,15 +48,20 @@ void FollowCarX::LateUpdate() {
   engine().DrawWith(&cam, car, {1, 0});  // drawn between physics steps with the car, along x
 }
 
-void ClickOnBackKey::Update() {
-  Input& input = engine().input();
-  if (!input.BackKeyDown()) return;
-  for (GameObject* popup : engine().FindAllWithTag(kPopupTag))
-    if (popup != gameObject() && !gameObject()->IsChildOf(popup)) return;
-  auto* button = GetComponent<Button>();
-  if (!button || !button->interactable) return;
-  button->Click();
-  input.ConsumeBackKey();
+void PriceTagView::LateUpdate() {
+  auto* image = GetComponent<Image>();
+  bool owned = image && image->sprite == purchased;
+  SetShown(price, !owned);
+}
+
+void ButtonFollowsLock::LateUpdate() {
+  if (auto* b = GetComponent<Button>(); b && lock && !lock->activeSelf()) b->interactable = true;
+}
+
+void LoadSceneAfter::Start() {
+  std::string name = scene;
+  Engine* e = &engine();
+  Invoke([e, name] { e->LoadScene(name); }, seconds, "LoadScene");
 }
 
 }  // namespace bb
