@@ -1,10 +1,12 @@
-// State shared by Renderer.cpp, RendererText.cpp and RendererEvents.cpp.
-// Private to src/platform: it sees SDL.
+// State shared by the pieces of Renderer: Renderer.cpp, RendererTextures.cpp,
+// RendererShapes.cpp, RendererFrame.cpp, RendererText.cpp, RendererEvents.cpp,
+// RendererSoftware.cpp and RendererWindow.cpp. Private to src/platform: it sees SDL.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -120,6 +122,8 @@ struct Renderer::Impl {
 };
 
 SDL_Color ToSdlColor(Color c);
+
+inline bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // An upright opaque rectangle shading from `top` to `bottom`, `rect` in window
 // pixels, as one plain row of pixels (or run of equal rows) after another:

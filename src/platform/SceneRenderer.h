@@ -148,6 +148,10 @@ class SceneRenderer {
   // Draws `frame_` whole (kept for small changes to follow if `keep`), or only
   // what meets `within` over the kept last frame.
   void Replay(const ScreenRect* within, bool keep);
+  // Fills `hiddenFrom_` for the commands from `first` on (`pixel`: a window pixel in layout pixels).
+  void NoteHidden(std::size_t first, float pixel);
+  // Hands one command to the renderer.
+  void Play(const Command& c);
   // The first command drawn: the last that hides all before it.
   std::size_t FirstDrawn() const;
   // True if drawing `frame_` whole covers more than the screen once (then a
