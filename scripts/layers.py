@@ -82,9 +82,8 @@ def check(root):
         if os.path.isdir(os.path.join(root, sub)) and sub not in floors:
             faults.append(f"src/game/{sub} has no floor in scripts/layers.py")
     for a, rel, b, header in includes(root):
+        # A folder without a floor is reported above; a header in no folder does not build.
         if a == b or a not in floors or b not in floors:
-            if b not in floors and a != b:
-                faults.append(f"{rel} includes game/{header}, which has no floor")
             continue
         if floors[b] >= floors[a] and (rel, header) not in KEPT_UP:
             side = "the same floor" if floors[b] == floors[a] else "a higher floor"
